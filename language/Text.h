@@ -22,4 +22,19 @@ bool Contains(std::string_view text, std::string_view part);
 // Splits text into lines at CR LF, CR or LF; a final line break does not add an empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// Calls `visit` with each line of SplitLines(text) in order, without copying them.
+template <typename Visit> void ForEachLine(std::string_view text, Visit&& visit) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        visit(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        visit(text.substr(start));
+}
+
 } // namespace qv
