@@ -6,7 +6,8 @@
 ;            [-DICON=<the program icon>]
 ; Silent mode (/S) installs into the default folder, or the one given with /D=.
 
-Unicode true
+; The 64-bit stub: a 32-bit installer cannot start where the kernel runs no 32-bit programs.
+Target amd64-unicode
 !ifndef STAGE
   !error "STAGE must name the folder of the release's files (packaging/make-release.sh sets it)"
 !endif

@@ -99,6 +99,26 @@ qv_wine_stop_all() {
     done
 }
 
+# Says on standard output why FILE cannot run as one of the project's programs, and returns
+# non-zero; says nothing when it can. Every program we build or start is a 64-bit image: a
+# 32-bit one cannot start where the kernel runs no 32-bit programs, and Wine may still end
+# with 0 there as if it had run.
+qv_pe_problem() {
+    local file=$1 offset signature machine
+    [ -f "$file" ] || { echo "$file does not exist"; return 1; }
+    offset=$(od -An -t u4 -j 60 -N 4 "$file" 2>/dev/null | tr -d ' ')
+    signature=$(od -An -t x1 -j "${offset:-0}" -N 4 "$file" 2>/dev/null | tr -d ' ')
+    if [ "$(head -c 2 "$file")" != MZ ] || [ "$signature" != 50450000 ]; then
+        echo "$file is not a Windows program"
+        return 1
+    fi
+    machine=$(od -An -t x2 -j $((offset + 4)) -N 2 "$file" | tr -d ' ')
+    if [ "$machine" != 8664 ]; then
+        echo "$file is a program for another machine (0x$machine), not a 64-bit one: it cannot start where the kernel runs no 32-bit programs"
+        return 1
+    fi
+}
+
 # Proves that Wine can start a Windows program in the prefix; on failure says why in one line
 # and returns non-zero, so that a broken Wine is one plain failure and not a long run of
 # unrelated ones. It leaves no server behind: the programs after it may want another display.

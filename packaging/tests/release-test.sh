@@ -67,13 +67,26 @@ qv_wine_prefix || { fail install "no Wine prefix"; exit 1; }
 installed="$WINEPREFIX/drive_c/Program Files/Quorvel"
 rm -rf "$installed"
 cp "$work/out/Quorvel-Setup.exe" "$work/Quorvel-Setup.exe"
+if problem=$(qv_pe_problem "$work/Quorvel-Setup.exe"); then
+    pass installer-64-bit
+else
+    fail installer-64-bit "$problem"
+fi
 timeout -k 5 120 "$QV_WINE" "$work/Quorvel-Setup.exe" /S >"$work/install.out" 2>&1 </dev/null
 rc=$?
-[ $rc -eq 0 ] && pass installer-exit || fail installer-exit "exit code $rc"
 missing=""
 for file in qvdev.exe qvrun.exe setup.exe qvremove.exe qvtool.exe Tips.tod readme.txt help/Options.htm; do
     [ -f "$installed/$file" ] || missing+=" $file"
 done
+# An exit code 0 counts only when the installer ran: Wine may return 0 for a program it could not
+# start at all.
+if [ $rc -ne 0 ]; then
+    fail installer-exit "exit code $rc"
+elif [ -n "$missing" ] && [ ! -d "$installed" ]; then
+    fail installer-exit "Quorvel-Setup.exe did not start; the loader said: $(tr '\n' ' ' <"$work/install.out")"
+else
+    pass installer-exit
+fi
 [ -z "$missing" ] && pass installed-files || fail installed-files "missing:$missing"
 
 record="$installed/qvdev-started.txt"

@@ -72,12 +72,18 @@ release_end_to_end() {
         return
     fi
     installer_win="$(e2e_win_dir out)\\Quorvel-Setup.exe"
-    if ! e2e_driver start "$installer_win" /S + wait-exit 180000; then
-        e2e_fail $name "the silent installer did not end"
+    if ! e2e_driver start "$installer_win" /S + wait-exit 180000 >"$e2e_out/installer.txt" 2>&1; then
+        e2e_fail $name "the silent installer did not start or did not end: $(tr '\n' ' ' <"$e2e_out/installer.txt")"
         return
     fi
     local installed
     installed=$(e2e_unix_path 'C:\Program Files\Quorvel')
+    # Wine may end a program it could not start with exit code 0: what the installer must do
+    # tells whether it ran.
+    if [ ! -d "$installed" ]; then
+        e2e_fail $name "Quorvel-Setup.exe did not start (nothing in Program Files): $(tr '\n' ' ' <"$e2e_out/installer.txt")"
+        return
+    fi
     for program in qvdev.exe qvrun.exe setup.exe qvremove.exe qvtool.exe; do
         cmp -s "$bin/$program" "$installed/$program" ||
             e2e_fail $name "Program Files\\Quorvel\\$program is not the built one"

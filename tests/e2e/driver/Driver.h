@@ -25,6 +25,10 @@ HWND FindControl(HWND top, const std::string& control);
 bool ReadWindowText(HWND window, std::string& text);
 bool PressButton(HWND button);
 
+// Why PROGRAM cannot run as one of ours, or "" when it can: every program we start is a 64-bit
+// image, and a 32-bit one cannot start where the kernel runs no 32-bit programs, though Wine
+// may report the start as a success there.
+std::string ImageProblem(const std::string& program);
 bool StartProgram(const std::vector<std::string>& commandLine, Session& session);
 // Waits for the end of the session's process; false on time-out.
 bool WaitProcess(const Session& session, DWORD timeoutMs, DWORD& exitCode);

@@ -89,6 +89,10 @@ bool StepStart(const Args& args, Session& session) {
         Report("start: one program per invocation");
         return false;
     }
+    if (std::string problem = ImageProblem(args[0]); !problem.empty()) {
+        Report("cannot start " + args[0] + ": " + problem);
+        return false;
+    }
     session.startTick = GetTickCount();
     if (!StartProgram(args, session)) {
         Report("cannot start " + args[0] + " (error " + std::to_string(GetLastError()) + ")");

@@ -2,6 +2,8 @@
 
 #include <tlhelp32.h>
 
+#include <cstdio>
+
 namespace qv::e2e {
 namespace {
 
@@ -32,6 +34,34 @@ std::string QuoteArgument(const std::string& argument) {
     quoted.append(backslashes * 2, '\\');
     quoted += '"';
     return quoted;
+}
+
+std::string ImageProblem(const std::string& program) {
+    HANDLE file = CreateFileA(program.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ""; // not a file we can read: CreateProcess gives the reason
+    unsigned char dos[64]{};
+    unsigned char pe[6]{};
+    DWORD got = 0;
+    bool read = ReadFile(file, dos, sizeof dos, &got, nullptr) && got == sizeof dos;
+    if (read) {
+        LONG offset = static_cast<LONG>(dos[60] | dos[61] << 8 | dos[62] << 16 | dos[63] << 24);
+        read = SetFilePointer(file, offset, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+               ReadFile(file, pe, sizeof pe, &got, nullptr) && got == sizeof pe;
+    }
+    CloseHandle(file);
+    if (!read || dos[0] != 'M' || dos[1] != 'Z' || pe[0] != 'P' || pe[1] != 'E' || pe[2] != 0 ||
+        pe[3] != 0)
+        return "not a Windows program";
+    unsigned machine = pe[4] | pe[5] << 8;
+    if (machine != IMAGE_FILE_MACHINE_AMD64) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%04X", machine);
+        return std::string("a program for another machine (") + hex +
+               "), not a 64-bit one: it cannot start where the kernel runs no 32-bit programs";
+    }
+    return "";
 }
 
 bool StartProgram(const std::vector<std::string>& commandLine, Session& session) {
