@@ -1,10 +1,10 @@
 // qvremove.exe: takes Quorvel off the computer after asking, offering first to put the start-up
 // entries that the import wizard moved into scripts back where Windows starts them. It shows
 // message boxes only; every decision is the model's (editor/core/Uninstall.h).
-#include "editor/win32/InstallServices.h"
+#include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
-#include "editor/core/Uninstall.h"
+#include "editor/core/installation/Uninstall.h"
 
 #include <shellapi.h>
 

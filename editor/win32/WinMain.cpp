@@ -1,7 +1,7 @@
 #include "common/win32/Com.h"
 #include "common/win32/Controls.h"
 #include "common/win32/MessageLoop.h"
-#include "editor/win32/ViewFrm.h"
+#include "editor/win32/main/MainWindow.h"
 
 #include <windows.h>
 
