@@ -1,4 +1,3 @@
-#include "tests/win32/editor/DialogTestSupport.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
 #include "editor/win32/dialogs/DateDialog.h"
@@ -13,6 +12,7 @@
 #include "editor/win32/dialogs/WindowPositionDialog.h"
 #include "editor/win32/dialogs/WindowTitleDialog.h"
 #include "editor/win32/main/CommandTable.h"
+#include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
 
