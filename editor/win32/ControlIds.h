@@ -6,7 +6,7 @@
 // Every control of qvdev's windows, by its form's name, once.
 #define QV_QVDEV_CONTROLS(X)                                                                       \
     /* TfrmView, the main window */                                                                \
-    X(ListView1, 1001)                                                                             \
+    X(ScriptList, 1001)                                                                            \
     X(Memo1, 1002)                                                                                 \
     X(StatusBar1, 1003)                                                                            \
     X(CoolBar1, 1004)                                                                              \
@@ -201,15 +201,15 @@
     X(Recent5, 2025)                                                                               \
     X(UndoChanges1, 2031)                                                                          \
     X(Run1, 2032)                                                                                  \
-    X(Cut1, 2033)                                                                                  \
-    X(Copy1, 2034)                                                                                 \
-    X(Paste1, 2035)                                                                                \
-    X(Delete1, 2036)                                                                               \
+    X(EditCut, 2033)                                                                               \
+    X(EditCopy, 2034)                                                                              \
+    X(EditPaste, 2035)                                                                             \
+    X(EditDelete, 2036)                                                                            \
     X(ShowMainToolbar1, 2041)                                                                      \
     X(ShowMenuToolbar1, 2042)                                                                      \
-    X(IconView1, 2043)                                                                             \
-    X(ListView2, 2044)                                                                             \
-    X(TextView1, 2045)                                                                             \
+    X(IconViewCommand, 2043)                                                                       \
+    X(ListViewCommand, 2044)                                                                       \
+    X(TextViewCommand, 2045)                                                                       \
     X(Options1, 2046)                                                                              \
     X(Help1, 2051)                                                                                 \
     X(TipoftheDay1, 2052)                                                                          \
@@ -227,7 +227,7 @@
     X(ChangeDesktop1, 2103)                                                                        \
     X(Wait1, 2104)                                                                                 \
     X(WaitforWindow1, 2105)                                                                        \
-    X(Copy2, 2106)                                                                                 \
+    X(AddCopyFiles, 2106)                                                                          \
     X(Rename1, 2107)                                                                               \
     X(DeleteFile1, 2108)                                                                           \
     X(MoveFiles1, 2109)                                                                            \

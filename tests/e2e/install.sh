@@ -138,7 +138,7 @@ restore_rows() {
     }
     # A row that was not imported (the end row) has nothing to put back, and says so.
     if ! e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-        time-rows "$view" ListView1 3 10000 + select "$view" ListView1 2 + \
+        time-rows "$view" ScriptList 3 10000 + select "$view" ScriptList 2 + \
         command "$view" RestoretoOriginalLocation1 + wait-window "$prompt" 10000 + \
         expect-text "$prompt" MessageText "Unable to Restore to Original Location" + \
         click "$prompt" OK + sleep 300 + close "$view" + wait-gone qvdev.exe 30000 >/dev/null; then
@@ -150,7 +150,7 @@ restore_rows() {
     # as no other entry matches, the plain box; nothing changes.
     echo "in the way" >"$startup_dir/Qvmail.lnk"
     if ! e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-        time-rows "$view" ListView1 3 10000 + select "$view" ListView1 0 + \
+        time-rows "$view" ScriptList 3 10000 + select "$view" ScriptList 0 + \
         command "$view" RestoretoOriginalLocation1 + wait-window "$prompt" 10000 + \
         expect-text "$prompt" MessageText "123 : Unable to Restore to Original Location" + \
         click "$prompt" OK + sleep 500 + wait-window "$prompt" 10000 + \
@@ -164,8 +164,8 @@ restore_rows() {
     for pass in 1 2; do
         # The two imported rows and the end row, then one fewer: the list is read once full.
         if ! e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-            time-rows "$view" ListView1 $((4 - pass)) 10000 + \
-            rows "$view" ListView1 "$(e2e_host_path "$rows")" >/dev/null; then
+            time-rows "$view" ScriptList $((4 - pass)) 10000 + \
+            rows "$view" ScriptList "$(e2e_host_path "$rows")" >/dev/null; then
             e2e_fail $name "the editor did not open the imported script"
             return
         fi
@@ -177,7 +177,7 @@ restore_rows() {
         }
         local -a after=("${saved[@]}")
         [ $pass = 2 ] && after=("${emptied[@]}")
-        if ! e2e_driver select "$view" ListView1 0 + command "$view" RestoretoOriginalLocation1 + \
+        if ! e2e_driver select "$view" ScriptList 0 + command "$view" RestoretoOriginalLocation1 + \
             "${after[@]}" + wait-gone qvdev.exe 30000; then
             e2e_fail $name "pass $pass: restoring did not save and end: $(e2e_driver text "$prompt" MessageText 2>&1)"
             e2e_driver none qvdev.exe >/dev/null
@@ -277,11 +277,11 @@ options_dialog() {
 wizard_from_text_view() {
     local name=wizard-from-text-view
     if e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-        command "$view" TextView1 + wait-shown "$view" Memo1 10000 + \
+        command "$view" TextViewCommand + wait-shown "$view" Memo1 10000 + \
         command "$view" ImportWizard1 + wait-window "Quorvel Lite - Gathermoor" 10000 + \
-        control-hidden "$view" Memo1 + control-visible "$view" ListView1 + \
+        control-hidden "$view" Memo1 + control-visible "$view" ScriptList + \
         click "$wizard" cmdCancel + wait-unseen "Quorvel Lite - Gathermoor" 10000 + \
-        command "$view" ListView2 + close "$view" + wait-gone qvdev.exe 30000 >/dev/null; then
+        command "$view" ListViewCommand + close "$view" + wait-gone qvdev.exe 30000 >/dev/null; then
         e2e_pass $name
     else
         e2e_fail $name "the wizard opened over the text view, or Cancel did not close it"

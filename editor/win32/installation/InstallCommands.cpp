@@ -22,7 +22,7 @@ void RunMainCommand(HWND owner, int id) {
 bool ImportWizard1Click(CommandContext& context) {
     // Finish adds rows, so the script must exist as rows rather than as the text view's text.
     if (::IsWindowVisible(::GetDlgItem(context.owner, ids::Memo1)) != FALSE) {
-        RunMainCommand(context.owner, ids::IconView1);
+        RunMainCommand(context.owner, ids::IconViewCommand);
     }
     InstallServices services;
     TfrmMain wizard(context.loop, context.owner, services.Ports(), context.document);

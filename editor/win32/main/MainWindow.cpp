@@ -13,7 +13,7 @@ namespace qv::win32 {
 namespace {
 
 constexpr ControlSpec Controls[] = {
-    {ids::ListView1, ControlKind::ListView, 0, 0, 0, 0, "",
+    {ids::ScriptList, ControlKind::ListView, 0, 0, 0, 0, "",
      LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_AUTOARRANGE | LVS_SHAREIMAGELISTS, false,
      WS_EX_CLIENTEDGE},
     {ids::Memo1, ControlKind::Edit, 0, 0, 0, 0, "",
@@ -41,7 +41,7 @@ TfrmView::TfrmView(MessageLoop& loop, HWND owner, std::string argument)
             .width = DesignWidth,
             .height = DesignHeight,
             .controls = Controls,
-            .initialFocus = ids::ListView1,
+            .initialFocus = ids::ScriptList,
             .placement = Placement::CentreOnScreen,
             .icon = EditorClassIcon()},
            owner),
@@ -87,7 +87,7 @@ TfrmView::~TfrmView() {
 }
 
 ListView TfrmView::List() const {
-    return Control<ListView>(ids::ListView1);
+    return Control<ListView>(ids::ScriptList);
 }
 
 void TfrmView::Start(int showCommand) {
@@ -138,7 +138,7 @@ void TfrmView::ApplySettings(const ViewSettings& settings) {
     menu.SetChecked(ids::ShowMenuToolbar1, settings.showMenuToolbar);
     rebar_.ShowBand(ids::ToolBar1, settings.showMainToolbar);
     rebar_.ShowBand(ids::ToolBar2, settings.showMenuToolbar);
-    mainBar_.SetButtonVisible(ids::Paste1, settings.pasteVisible);
+    mainBar_.SetButtonVisible(ids::EditPaste, settings.pasteVisible);
 }
 
 ViewSettings TfrmView::CurrentSettings() const {
@@ -157,7 +157,7 @@ ViewSettings TfrmView::CurrentSettings() const {
     settings.showMainToolbar = menu.IsChecked(ids::ShowMainToolbar1);
     settings.showMenuToolbar = menu.IsChecked(ids::ShowMenuToolbar1);
     settings.pasteVisible =
-        (mainBar_.Send(TB_GETSTATE, static_cast<WPARAM>(ids::Paste1)) & TBSTATE_HIDDEN) == 0;
+        (mainBar_.Send(TB_GETSTATE, static_cast<WPARAM>(ids::EditPaste)) & TBSTATE_HIDDEN) == 0;
     settings.showTips = showTips_;
     settings.recentFiles = document_.Recent().Paths();
     for (int index = 0; index < rebar_.BandCount(); ++index) {
@@ -364,11 +364,11 @@ void TfrmView::SetView(ScriptView view) {
         ::SetFocus(list.Handle());
     }
 
-    const int command = view == ScriptView::Icon   ? ids::IconView1
-                        : view == ScriptView::List ? ids::ListView2
-                                                   : ids::TextView1;
-    Menu(menuBar_.Get()).SetRadio(ids::IconView1, ids::TextView1, command);
-    for (const int button : {ids::IconView1, ids::ListView2, ids::TextView1}) {
+    const int command = view == ScriptView::Icon   ? ids::IconViewCommand
+                        : view == ScriptView::List ? ids::ListViewCommand
+                                                   : ids::TextViewCommand;
+    Menu(menuBar_.Get()).SetRadio(ids::IconViewCommand, ids::TextViewCommand, command);
+    for (const int button : {ids::IconViewCommand, ids::ListViewCommand, ids::TextViewCommand}) {
         mainBar_.SetChecked(button, button == command);
     }
     // The text box takes Del itself; the list's Delete has no place there.
@@ -440,7 +440,7 @@ LRESULT TfrmView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
-        if (header->idFrom == static_cast<UINT_PTR>(ids::ListView1)) {
+        if (header->idFrom == static_cast<UINT_PTR>(ids::ScriptList)) {
             switch (header->code) {
             case LVN_GETDISPINFOA:
                 FillDisplayInfo(*reinterpret_cast<NMLVDISPINFOA*>(lParam));

@@ -135,23 +135,23 @@ void TfrmView::OnCommand(int id, int code) {
     case ids::Run1:
         RunCommand();
         break;
-    case ids::Cut1:
-    case ids::Copy1:
-    case ids::Paste1:
-    case ids::Delete1:
+    case ids::EditCut:
+    case ids::EditCopy:
+    case ids::EditPaste:
+    case ids::EditDelete:
         ClipboardCommand(id);
         break;
     case ids::ShowMainToolbar1:
     case ids::ShowMenuToolbar1:
         ToggleToolbar(id);
         break;
-    case ids::IconView1:
+    case ids::IconViewCommand:
         SetView(ScriptView::Icon);
         break;
-    case ids::ListView2:
+    case ids::ListViewCommand:
         SetView(ScriptView::List);
         break;
-    case ids::TextView1:
+    case ids::TextViewCommand:
         SetView(ScriptView::Text);
         break;
     case ids::Options1:
@@ -338,13 +338,13 @@ void TfrmView::ClipboardCommand(int id) {
     if (document_.State().TextViewActive) {
         const Window memo = Control(ids::Memo1);
         switch (id) {
-        case ids::Cut1:
+        case ids::EditCut:
             memo.Send(WM_CUT);
             break;
-        case ids::Copy1:
+        case ids::EditCopy:
             memo.Send(WM_COPY);
             break;
-        case ids::Paste1:
+        case ids::EditPaste:
             memo.Send(WM_PASTE);
             break;
         default:
@@ -353,16 +353,16 @@ void TfrmView::ClipboardCommand(int id) {
         return;
     }
     switch (id) {
-    case ids::Cut1:
+    case ids::EditCut:
         document_.Cut();
         break;
-    case ids::Copy1:
+    case ids::EditCopy:
         document_.Copy();
         break;
-    case ids::Paste1:
+    case ids::EditPaste:
         document_.Paste();
         break;
-    case ids::Delete1:
+    case ids::EditDelete:
         document_.Delete();
         break;
     default:

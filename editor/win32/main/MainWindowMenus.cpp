@@ -33,20 +33,23 @@ constexpr ToolButton MainButtons[] = {
     {0, 0, BTNS_SEP, nullptr},
     {ids::Run1, ImgRun, BTNS_BUTTON, "Run"},
     {0, 0, BTNS_SEP, nullptr},
-    {ids::Cut1, ImgCut, BTNS_BUTTON, "Cut"},
-    {ids::Copy1, ImgCopy, BTNS_BUTTON, "Copy"},
-    {ids::Paste1, ImgPaste, BTNS_BUTTON, "Paste"},
+    {ids::EditCut, ImgCut, BTNS_BUTTON, "Cut"},
+    {ids::EditCopy, ImgCopy, BTNS_BUTTON, "Copy"},
+    {ids::EditPaste, ImgPaste, BTNS_BUTTON, "Paste"},
     {0, 0, BTNS_SEP, nullptr},
-    {ids::IconView1, ImgIcons, BTNS_CHECKGROUP, "Icon View"},
-    {ids::ListView2, ImgList, BTNS_CHECKGROUP, "List View", TBSTATE_ENABLED | TBSTATE_CHECKED},
-    {ids::TextView1, ImgText, BTNS_CHECKGROUP, "Text View"},
+    {ids::IconViewCommand, ImgIcons, BTNS_CHECKGROUP, "Icon View"},
+    {ids::ListViewCommand, ImgList, BTNS_CHECKGROUP, "List View",
+     TBSTATE_ENABLED | TBSTATE_CHECKED},
+    {ids::TextViewCommand, ImgText, BTNS_CHECKGROUP, "Text View"},
 };
 
 constexpr AcceleratorKey ListKeys[] = {
-    {FCONTROL, 'N', ids::New1},         {FCONTROL, 'O', ids::Open1},  {FCONTROL, 'S', ids::Save1},
-    {FCONTROL, 'Z', ids::UndoChanges1}, {0, VK_F9, ids::Run1},        {FCONTROL, 'X', ids::Cut1},
-    {FCONTROL, 'C', ids::Copy1},        {FCONTROL, 'V', ids::Paste1}, {0, VK_F1, ids::Help1},
-    {0, VK_F7, ids::CheckScript1},      {0, VK_F10, ids::WhatIf1},    {0, VK_DELETE, ids::Delete1},
+    {FCONTROL, 'N', ids::New1},     {FCONTROL, 'O', ids::Open1},
+    {FCONTROL, 'S', ids::Save1},    {FCONTROL, 'Z', ids::UndoChanges1},
+    {0, VK_F9, ids::Run1},          {FCONTROL, 'X', ids::EditCut},
+    {FCONTROL, 'C', ids::EditCopy}, {FCONTROL, 'V', ids::EditPaste},
+    {0, VK_F1, ids::Help1},         {0, VK_F7, ids::CheckScript1},
+    {0, VK_F10, ids::WhatIf1},      {0, VK_DELETE, ids::EditDelete},
 };
 // The text view: the same without Del, which the text box takes itself.
 constexpr std::span<const AcceleratorKey> TextKeys(ListKeys, std::size(ListKeys) - 1);
@@ -123,18 +126,18 @@ void TfrmView::BuildMenus() {
     editMenu_.AppendItem(ids::CheckScript1, "Chec&k Script...\tF7");
     editMenu_.AppendItem(ids::WhatIf1, "&What if...\tF10");
     editMenu_.AppendSeparator();
-    editMenu_.AppendItem(ids::Cut1, "&Cut\tCtrl+X");
-    editMenu_.AppendItem(ids::Copy1, "C&opy\tCtrl+C");
-    editMenu_.AppendItem(ids::Paste1, "&Paste\tCtrl+V");
+    editMenu_.AppendItem(ids::EditCut, "&Cut\tCtrl+X");
+    editMenu_.AppendItem(ids::EditCopy, "C&opy\tCtrl+C");
+    editMenu_.AppendItem(ids::EditPaste, "&Paste\tCtrl+V");
 
     UniqueMenu view = CreatePopupMenu();
     Menu viewMenu(view.Get());
     viewMenu.AppendItem(ids::ShowMainToolbar1, "Show Main Toolbar");
     viewMenu.AppendItem(ids::ShowMenuToolbar1, "Show Menu Toolbar");
     viewMenu.AppendSeparator();
-    viewMenu.AppendItem(ids::IconView1, "Icon View");
-    viewMenu.AppendItem(ids::ListView2, "List View");
-    viewMenu.AppendItem(ids::TextView1, "Text View");
+    viewMenu.AppendItem(ids::IconViewCommand, "Icon View");
+    viewMenu.AppendItem(ids::ListViewCommand, "List View");
+    viewMenu.AppendItem(ids::TextViewCommand, "Text View");
     viewMenu.AppendSeparator();
     viewMenu.AppendItem(ids::ViewRunLog1, "View Run &Log...");
     viewMenu.AppendItem(ids::Options1, "&Options...");
@@ -161,10 +164,10 @@ void TfrmView::BuildMenus() {
     contextMenu.AppendSeparator();
     contextMenu.AppendPopup(AddMenu(Captions::ContextMenu), "&Add");
     contextMenu.AppendSeparator();
-    contextMenu.AppendItem(ids::Cut1, "&Cut\tCtrl+X");
-    contextMenu.AppendItem(ids::Copy1, "C&opy\tCtrl+C");
-    contextMenu.AppendItem(ids::Paste1, "&Paste\tCtrl+V");
-    contextMenu.AppendItem(ids::Delete1, "&Delete\tDel");
+    contextMenu.AppendItem(ids::EditCut, "&Cut\tCtrl+X");
+    contextMenu.AppendItem(ids::EditCopy, "C&opy\tCtrl+C");
+    contextMenu.AppendItem(ids::EditPaste, "&Paste\tCtrl+V");
+    contextMenu.AppendItem(ids::EditDelete, "&Delete\tDel");
     contextMenu_ = CreateMenuBar();
     Menu(contextMenu_.Get()).AppendPopup(std::move(context), "");
 
@@ -174,9 +177,9 @@ void TfrmView::BuildMenus() {
 void TfrmView::ShowDeleteCommand(bool shown) {
     if (shown != deleteShown_) {
         if (shown) {
-            editMenu_.AppendItem(ids::Delete1, "&Delete\tDel");
+            editMenu_.AppendItem(ids::EditDelete, "&Delete\tDel");
         } else {
-            editMenu_.Remove(ids::Delete1);
+            editMenu_.Remove(ids::EditDelete);
         }
         deleteShown_ = shown;
     }

@@ -632,7 +632,7 @@ int Usage() {
         "  wait-closed TITLE MS        wait until that window has been closed\n"
         "  own-text TITLE [FILE]       the text of that window's edit control\n"
         "WINDOW is an exact title or class=NAME; CONTROL a name from the interpreter's\n"
-        "or the editor's control IDs (LoadingAppName, ListView1, ...), MessageText, OK, a\n"
+        "or the editor's control IDs (LoadingAppName, ScriptList, ...), MessageText, OK, a\n"
         "number or class=NAME.\n",
         stderr);
     return 2;

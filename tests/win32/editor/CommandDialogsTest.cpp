@@ -644,9 +644,9 @@ TEST(DesktopDialog, OtherOptionsChooseARandomBitmap) {
 
 TEST(CommandSeams, TheBuiltDialogsAreWiredToTheirAddAndEditPaths) {
     for (const int id :
-         {ids::Launch1, ids::RunScript1, ids::Wait1, ids::WaitforWindow1, ids::Copy2, ids::Rename1,
-          ids::DeleteFile1, ids::ScriptWindowPosition1, ids::CloseProgram1, ids::MinimizeProgram1,
-          ids::SendkeystoProgram1, ids::EnableDisable1}) {
+         {ids::Launch1, ids::RunScript1, ids::Wait1, ids::WaitforWindow1, ids::AddCopyFiles,
+          ids::Rename1, ids::DeleteFile1, ids::ScriptWindowPosition1, ids::CloseProgram1,
+          ids::MinimizeProgram1, ids::SendkeystoProgram1, ids::EnableDisable1}) {
         const AddCommand* command = FindAddCommand(id);
         ASSERT_NE(command, nullptr);
         EXPECT_NE(command->handler, nullptr) << command->menuCaption;
