@@ -296,6 +296,34 @@ TEST_F(ControlsTest, MenusCheckEnableAndCaption) {
     EXPECT_EQ(popup.Caption(204), "Hide Main Toolbar");
     EXPECT_TRUE(popup.Remove(204));
     EXPECT_EQ(popup.Count(), 4);
+    EXPECT_FALSE(barMenu.Contains(204));
+    ASSERT_TRUE(popup.InsertItem(1, 204, "Show Main Toolbar"));
+    EXPECT_TRUE(barMenu.Contains(204));
+    EXPECT_EQ(::GetMenuItemID(popup.Handle(), 1), 204u) << "in at the place asked for";
+}
+
+// A submenu is greyed by its own ID, wherever items are put in before it.
+TEST_F(ControlsTest, SubmenusAreEnabledByTheirIdNotTheirPlace) {
+    UniqueMenu bar = CreateMenuBar();
+    UniqueMenu edit = CreatePopupMenu();
+    UniqueMenu add = CreatePopupMenu();
+    Menu(add.Get()).AppendItem(311, "Wait...");
+    Menu editMenu(edit.Get());
+    editMenu.AppendItem(301, "Undo Changes");
+    ASSERT_TRUE(editMenu.AppendPopup(std::move(add), "&Add", 310));
+    Menu barMenu(bar.Get());
+    ASSERT_TRUE(barMenu.AppendPopup(std::move(edit), "&Edit"));
+    editMenu.InsertItem(0, 300, "New first item");
+
+    barMenu.SetEnabled(310, false);
+    EXPECT_FALSE(barMenu.IsEnabled(310));
+    EXPECT_EQ(::GetMenuState(editMenu.Handle(), 2, MF_BYPOSITION) & MF_GRAYED,
+              static_cast<UINT>(MF_GRAYED))
+        << "the submenu, now third, is the one greyed";
+    EXPECT_TRUE(barMenu.IsEnabled(301));
+    EXPECT_TRUE(barMenu.IsEnabled(311)) << "its items keep their own state";
+    barMenu.SetEnabled(310, true);
+    EXPECT_TRUE(barMenu.IsEnabled(310));
 }
 
 // Records the commands a window receives.

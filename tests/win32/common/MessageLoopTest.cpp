@@ -1,9 +1,12 @@
 #include "common/win32/MessageLoop.h"
+#include "common/win32/MessageBox.h"
 #include "common/win32/WindowBase.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace qv::win32 {
 namespace {
@@ -22,6 +25,7 @@ class TestWindow : public WindowBase {
     int counted = 0;
     int exceptions = 0;
     bool closeAllowed = true;
+    bool countOnly = true; // false: the kit's own handling, the log and the error box
 
   protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -41,7 +45,13 @@ class TestWindow : public WindowBase {
         }
         return Default(message, wParam, lParam);
     }
-    void OnHandlerException() noexcept override { ++exceptions; }
+    void OnHandlerException(const char* what) noexcept override {
+        if (countOnly) {
+            ++exceptions;
+        } else {
+            WindowBase::OnHandlerException(what);
+        }
+    }
 };
 
 TEST(WindowBase, AHandlerThatThrowsDoesNotUnwindThroughTheSystem) {
@@ -55,6 +65,35 @@ TEST(WindowBase, AHandlerThatThrowsDoesNotUnwindThroughTheSystem) {
     window.Self().Send(WM_CLOSE);
     EXPECT_TRUE(::IsWindow(window.Handle()));
     EXPECT_EQ(window.Self().Send(Count), 7);
+}
+
+// What a failing handler leaves: a line in the program's log and an error box with the
+// program's caption, which a timer here reads and closes.
+std::vector<std::string> logged;
+std::string boxText;
+
+TEST(WindowBase, AHandlersFailureIsLoggedAndShownNotDropped) {
+    SetProgramCaption("Quorvel Kit Test");
+    SetFailureLog([](const std::string& text) { logged.push_back(text); });
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+        HWND box = ::FindWindowA(nullptr, "Quorvel Kit Test");
+        if (box != nullptr) {
+            char text[256] = {};
+            ::GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
+            boxText = text;
+            ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+    });
+    TestWindow window;
+    window.countOnly = false;
+    window.Self().Send(Throw);
+    ::KillTimer(nullptr, timer);
+    SetFailureLog(nullptr);
+    SetProgramCaption("Quorvel");
+
+    EXPECT_EQ(logged, std::vector<std::string>{"The command stopped on an error: handler failed"});
+    EXPECT_EQ(boxText, "The command stopped on an error: handler failed");
+    EXPECT_EQ(window.Self().Send(Count), 7) << "the window goes on";
 }
 
 TEST(WindowBase, DestroyingTheWindowDetachesTheObject) {
