@@ -70,7 +70,7 @@ std::vector<ScriptProblem> ScriptChecker::Problems(const ScriptDocument& documen
     return problems;
 }
 
-WhatIfFields WhatIfDefaults(const interp::DateTime& now, std::string user, std::string computer) {
+WhatIfFields WhatIfDefaults(const logic::LocalMoment& now, std::string user, std::string computer) {
     WhatIfFields fields;
     fields.moment = whatif::FormatMoment(now);
     fields.user = std::move(user);
@@ -94,7 +94,7 @@ std::string WhatIfReport(const ScriptDocument& document, const WhatIfFields& fie
     static constexpr int Answers[] = {interp::IdYes, interp::IdNo, interp::IdCancel};
     whatif::Options options;
     options.script = CompiledPathFor(document.State().CurrentFile);
-    options.at = whatif::ParseMoment(fields.moment).value_or(interp::DateTime{});
+    options.at = whatif::ParseMoment(fields.moment).value_or(logic::LocalMoment{});
     options.user = fields.user;
     options.computer = fields.computer;
     options.answer = Answers[static_cast<std::size_t>(fields.answer) % std::size(Answers)];

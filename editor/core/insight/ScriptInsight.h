@@ -4,7 +4,7 @@
 // what-if run of the script as it stands, through the real interpreter core with a host that
 // changes nothing.
 #include "editor/core/document/ScriptDocument.h"
-#include "interpreter/core/Host.h"
+#include "interpreter/logic/LocalMoment.h"
 
 #include <array>
 #include <cstddef>
@@ -62,7 +62,7 @@ struct WhatIfFields {
     int menuEntry = 0; // 0: the menu's own default entry; else 1 to 9
 };
 
-WhatIfFields WhatIfDefaults(const interp::DateTime& now, std::string user, std::string computer);
+WhatIfFields WhatIfDefaults(const logic::LocalMoment& now, std::string user, std::string computer);
 // Why the fields cannot run; nothing when they can.
 std::optional<std::string> CheckWhatIfFields(const WhatIfFields& fields);
 

@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+// Where the system's headers came first, their CopyFile and MoveFile macros would rename the
+// ports' methods of those names.
+#undef CopyFile
+#undef MoveFile
+
 namespace qv::editor {
 
 enum class RegistryRoot { CurrentUser, LocalMachine, ClassesRoot };
