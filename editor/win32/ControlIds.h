@@ -221,6 +221,7 @@
     X(RestoretoOriginalLocation1, 2061)                                                            \
     X(CommandBox, 2062)                                                                            \
     X(MenuButton, 2063)                                                                            \
+    X(AddMenu, 2064)                                                                               \
     /* the Add commands, in the order of the Edit menu's Add submenu */                            \
     X(Launch1, 2101)                                                                               \
     X(RunScript1, 2102)                                                                            \

@@ -1,6 +1,7 @@
 #include "editor/win32/dialogs/CommandDialog.h"
 
 #include "common/win32/Controls.h"
+#include "common/win32/MessageBox.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/services/HelpTopics.h"
 #include "editor/win32/services/Shortcut.h"
@@ -46,8 +47,7 @@ bool CommandDialog::CancelOrHelp(int id) {
 }
 
 void CommandDialog::ShowRefusal(const std::string& message) {
-    ::MessageBoxA(Handle(), message.c_str(), std::string(editor::DialogErrorCaption).c_str(),
-                  MB_OK | MB_ICONERROR);
+    ShowMessage(Handle(), message, std::string(editor::DialogErrorCaption), MB_OK | MB_ICONERROR);
 }
 
 std::optional<std::string> BrowseForFile(HWND owner, std::string_view filter,

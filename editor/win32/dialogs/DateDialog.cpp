@@ -1,5 +1,6 @@
 #include "editor/win32/dialogs/DateDialog.h"
 
+#include "common/win32/MessageBox.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
 
@@ -145,8 +146,7 @@ void EditDate(CommandContext& context) {
     const std::string command = context.document.Rows()[static_cast<std::size_t>(focused)].Command;
     TfrmDate form(context.loop, context.owner, dates, std::optional<std::string_view>(command));
     if (form.Refusal()) {
-        ::MessageBoxA(context.owner, form.Refusal()->c_str(),
-                      std::string(editor::DeveloperCaption).c_str(), MB_OK | MB_ICONERROR);
+        ShowError(context.owner, *form.Refusal());
         return;
     }
     if (form.ShowModal(context.owner)) {

@@ -1,6 +1,7 @@
 #include "editor/win32/insight/WhatIfDialog.h"
 
 #include "common/win32/Controls.h"
+#include "common/win32/MessageBox.h"
 #include "common/win32/TextView.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/services/RowIcons.h"
@@ -91,7 +92,7 @@ editor::WhatIfFields TfrmWhatIf::Fields() const {
 void TfrmWhatIf::RunClick() {
     const editor::WhatIfFields fields = Fields();
     if (const std::optional<std::string> problem = editor::CheckWhatIfFields(fields)) {
-        ::MessageBoxA(Handle(), problem->c_str(), WhatIfFrmTitle, MB_OK | MB_ICONERROR);
+        ShowMessage(Handle(), *problem, WhatIfFrmTitle, MB_OK | MB_ICONERROR);
         ::SetFocus(Control(ids::WhatIfAt).Handle());
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/win32/Controls.h"
 #include "common/win32/Gdi.h"
+#include "common/win32/MessageBox.h"
 #include "common/win32/Owners.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/services/HelpTopics.h"
@@ -146,13 +147,11 @@ void TfrmMain::cmdFinishClick() {
         return;
     }
     const editor::ImportOutcome outcome = model_.Finish(document_);
-    const std::string caption(editor::DeveloperCaption);
     for (const std::string& error : outcome.errors) {
-        ::MessageBoxA(Handle(), error.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+        ShowError(Handle(), error);
     }
     if (!outcome.linksMoved.empty()) {
-        ::MessageBoxA(Handle(), outcome.linksMoved.c_str(), caption.c_str(),
-                      MB_OK | MB_ICONWARNING);
+        ShowMessage(Handle(), outcome.linksMoved, MB_OK | MB_ICONWARNING);
     }
     Finish(true);
 }

@@ -1,5 +1,6 @@
 #include "editor/win32/installation/InstallServices.h"
 
+#include "common/win32/MessageBox.h"
 #include "editor/win32/installation/InstallCommands.h"
 
 #include "editor/core/installation/Installation.h"
@@ -37,9 +38,8 @@ void RestoretoStartupGroup1Click(CommandContext& context) {
     InstallServices services;
     const editor::RestoreOutcome outcome =
         editor::RestoreRow(context.document, static_cast<std::size_t>(row), services.Ports());
-    const std::string caption(editor::DeveloperCaption);
     for (const std::string& error : outcome.errors) {
-        ::MessageBoxA(context.owner, error.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+        ShowError(context.owner, error);
     }
     if (outcome.restored) {
         RunMainCommand(context.owner, ids::Save1);

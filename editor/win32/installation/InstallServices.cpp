@@ -1,7 +1,9 @@
 #include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Owners.h"
-#include "editor/win32/services/EditorServices.h"
+#include "common/win32/ProgramFolder.h"
+#include "common/win32/SystemError.h"
+#include "editor/win32/services/Files.h"
 #include "editor/win32/services/Shortcut.h"
 
 #include <shlobj.h>
@@ -508,10 +510,8 @@ FileResult InstallShell::CreateShortcut(const std::string& folderSpec,
     shortcut.ShellFolder = folderSpec;
     shortcut.Discription = description;
     shortcut.PathName = target;
-    try {
-        shortcut.Write();
-    } catch (const std::exception& error) {
-        return {false, error.what()};
+    if (const Result<std::string> written = shortcut.Write(); !written) {
+        return {false, written.Error().Message()};
     }
     return FileDone();
 }

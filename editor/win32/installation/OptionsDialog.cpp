@@ -2,6 +2,7 @@
 
 #include "common/win32/Controls.h"
 #include "common/win32/Gdi.h"
+#include "common/win32/MessageBox.h"
 #include "editor/core/installation/FileTypes.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/services/HelpTopics.h"
@@ -153,8 +154,7 @@ void TfrmOptions::OKClick() {
     fields.autoLoad = Control<Button>(ids::AutoLoad).Checked();
     const std::vector<editor::EffectFailure> failures = model_.Ok();
     if (!failures.empty()) {
-        ::MessageBoxA(Handle(), editor::OptionsModel::FailureText(failures).c_str(),
-                      editor::DeveloperCaption.data(), MB_OK | MB_ICONERROR);
+        ShowError(Handle(), editor::OptionsModel::FailureText(failures));
     }
     Finish(true);
 }
@@ -162,8 +162,8 @@ void TfrmOptions::OKClick() {
 void TfrmOptions::SetFileClick() {
     const editor::FileTypesOutcome outcome = editor::SetFileTypes(ports_, false);
     if (!outcome.message.empty()) {
-        ::MessageBoxA(Handle(), outcome.message.c_str(), editor::DeveloperCaption.data(),
-                      MB_OK | (outcome.error ? MB_ICONERROR : MB_ICONINFORMATION));
+        ShowMessage(Handle(), outcome.message,
+                    MB_OK | (outcome.error ? MB_ICONERROR : MB_ICONINFORMATION));
     }
 }
 

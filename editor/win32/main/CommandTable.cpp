@@ -1,5 +1,6 @@
 #include "editor/win32/main/CommandTable.h"
 
+#include "common/win32/MessageBox.h"
 #include "editor/core/dialogs/RunScriptModel.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
@@ -14,7 +15,6 @@
 #include "editor/win32/dialogs/WaitDialog.h"
 #include "editor/win32/dialogs/WindowPositionDialog.h"
 #include "editor/win32/dialogs/WindowTitleDialog.h"
-#include "editor/win32/installation/InstallCommands.h"
 
 #include <commdlg.h>
 
@@ -43,9 +43,8 @@ std::optional<std::string> RestartComputer(CommandContext&) {
 }
 
 std::optional<std::string> ShowErrors(CommandContext& context) {
-    switch (::MessageBoxA(context.owner, "Would you like to Show Errors?",
-                          std::string(editor::DeveloperCaption).c_str(),
-                          MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (ShowMessage(context.owner, "Would you like to Show Errors?",
+                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         return "ERROR ON";
     case IDNO:
@@ -82,53 +81,162 @@ void EditRunScript(CommandContext& context) {
     model.ApplyOk(context.document, editor::DialogUse::Edit);
 }
 
-// Captions: Edit menu, context menu, command box. Handlers of the dialogs still to come: null.
+// Captions: Edit menu, context menu, command box.
 constexpr AddCommand Commands[] = {
-    {ids::Launch1, "&Run Program...", "&Run Program", "&Run Program", true, false, false,
-     Launch1Click},
-    {ids::RunScript1, "Run &Script...", "Run &Script", "Run &Script", true, false, false,
-     RunScript1Click},
-    {ids::ChangeDesktop1, "Change Desktop...", "Change Desktop", "Change Desktop", true, false,
-     false, ChangeDesktop1Click},
-    {ids::Wait1, "Wait...", "Wait", "Wait", true, false, false, Wait1Click},
-    {ids::WaitforWindow1, "Wait for Window...", "Wait for Window...", "Wait for Window", false,
-     false, false, WaitforWindow1Click},
-    {ids::AddCopyFiles, "Copy File(s)...", "Copy File(s)", "Copy File(s)", true, false, false,
-     Copy2Click},
-    {ids::Rename1, "Rename File(s)...", "Rename File(s)", "Rename File(s)", true, false, false,
-     Rename1Click},
-    {ids::DeleteFile1, "Delete File(s)...", "Delete File(s)", "Delete File(s)", true, false, false,
-     DeleteFile1Click},
-    {ids::MoveFiles1, "Move File(s)...", "Move File(s)", "Move File(s)", false, false, true,
-     nullptr},
-    {ids::ScriptWindowPosition1, "Script Window Position...", "Script Window Position",
-     "Script Window Position", true, false, false, ScriptWindowPosition1Click},
-    {ids::Menu1, "Menu", "Menu", "Menu", false, true, false, PromptMenu},
-    {ids::On1, "On", "On", "On", false, true, false, PromptOn},
-    {ids::Off1, "Off", "Off", "Off", false, true, false, PromptOff},
-    {ids::ShowErrorsOnOff1, "Show Errors On/Off", "Show Errors On/Off", "Show Errors On/Off", true,
-     false, false, ShowErrors},
-    {ids::NetworkConnect2, "Network Connect...", "Network Connect", "Network Connect", true, false,
-     false, NetworkConnect2Click},
-    {ids::NetworkCapture2, "Network Capture...", "Network Capture", "Network Capture", true, false,
-     false, NetworkCapture2Click},
-    {ids::ShutDown2, "Shut Down", "Shut Down", "Shut Down", true, false, false, ShutDown},
-    {ids::LogOff1, "Log Off", "Log Off", "Log Off", true, false, false, LogOff},
-    {ids::RestartComputer1, "Restart Computer", "Restart Computer", "Restart Computer", true, false,
-     false, RestartComputer},
-    {ids::ChangeSystemDate2, "Change System &Date...", "Change System &Date...",
-     "Change System Date", true, false, false, ChangeSystemDate2Click},
-    {ids::CloseProgram1, "Close Program...", "Close Program", "Close Program", true, false, false,
-     CloseProgram1Click},
-    {ids::MinimizeProgram1, "Minimize Program...", "Minimize Program", "Minimize Program", true,
-     false, false, MinimizeProgram1Click},
-    {ids::SendkeystoProgram1, "&Sendkeys to Program...", "&Sendkeys to Program...",
-     "Sendkeys to Program", false, false, false, SendkeystoProgram1Click},
-    {ids::EnableDisable1, "Enable && Disable", "Enable && Disable", "Enable && Disable", false,
-     false, false, EnableDisable1Click},
+    {.id = ids::Launch1,
+     .menuCaption = "&Run Program...",
+     .contextCaption = "&Run Program",
+     .boxCaption = "&Run Program",
+     .boxRepeats = true,
+     .handler = Launch1Click},
+    {.id = ids::RunScript1,
+     .menuCaption = "Run &Script...",
+     .contextCaption = "Run &Script",
+     .boxCaption = "Run &Script",
+     .boxRepeats = true,
+     .handler = RunScript1Click},
+    {.id = ids::ChangeDesktop1,
+     .menuCaption = "Change Desktop...",
+     .contextCaption = "Change Desktop",
+     .boxCaption = "Change Desktop",
+     .boxRepeats = true,
+     .handler = ChangeDesktop1Click},
+    {.id = ids::Wait1,
+     .menuCaption = "Wait...",
+     .contextCaption = "Wait",
+     .boxCaption = "Wait",
+     .boxRepeats = true,
+     .handler = Wait1Click},
+    {.id = ids::WaitforWindow1,
+     .menuCaption = "Wait for Window...",
+     .contextCaption = "Wait for Window...",
+     .boxCaption = "Wait for Window",
+     .handler = WaitforWindow1Click},
+    {.id = ids::AddCopyFiles,
+     .menuCaption = "Copy File(s)...",
+     .contextCaption = "Copy File(s)",
+     .boxCaption = "Copy File(s)",
+     .boxRepeats = true,
+     .handler = Copy2Click},
+    {.id = ids::Rename1,
+     .menuCaption = "Rename File(s)...",
+     .contextCaption = "Rename File(s)",
+     .boxCaption = "Rename File(s)",
+     .boxRepeats = true,
+     .handler = Rename1Click},
+    {.id = ids::DeleteFile1,
+     .menuCaption = "Delete File(s)...",
+     .contextCaption = "Delete File(s)",
+     .boxCaption = "Delete File(s)",
+     .boxRepeats = true,
+     .handler = DeleteFile1Click},
+    {.id = ids::MoveFiles1,
+     .menuCaption = "Move File(s)...",
+     .contextCaption = "Move File(s)",
+     .boxCaption = "Move File(s)",
+     .rule = editor::CommandRule::Never},
+    {.id = ids::ScriptWindowPosition1,
+     .menuCaption = "Script Window Position...",
+     .contextCaption = "Script Window Position",
+     .boxCaption = "Script Window Position",
+     .boxRepeats = true,
+     .handler = ScriptWindowPosition1Click},
+    {.id = ids::Menu1,
+     .menuCaption = "Menu",
+     .contextCaption = "Menu",
+     .boxCaption = "Menu",
+     .inPromptMenu = true,
+     .handler = PromptMenu},
+    {.id = ids::On1,
+     .menuCaption = "On",
+     .contextCaption = "On",
+     .boxCaption = "On",
+     .inPromptMenu = true,
+     .handler = PromptOn},
+    {.id = ids::Off1,
+     .menuCaption = "Off",
+     .contextCaption = "Off",
+     .boxCaption = "Off",
+     .inPromptMenu = true,
+     .handler = PromptOff},
+    {.id = ids::ShowErrorsOnOff1,
+     .menuCaption = "Show Errors On/Off",
+     .contextCaption = "Show Errors On/Off",
+     .boxCaption = "Show Errors On/Off",
+     .boxRepeats = true,
+     .handler = ShowErrors},
+    {.id = ids::NetworkConnect2,
+     .menuCaption = "Network Connect...",
+     .contextCaption = "Network Connect",
+     .boxCaption = "Network Connect",
+     .boxRepeats = true,
+     .handler = NetworkConnect2Click},
+    {.id = ids::NetworkCapture2,
+     .menuCaption = "Network Capture...",
+     .contextCaption = "Network Capture",
+     .boxCaption = "Network Capture",
+     .boxRepeats = true,
+     .handler = NetworkCapture2Click},
+    {.id = ids::ShutDown2,
+     .menuCaption = "Shut Down",
+     .contextCaption = "Shut Down",
+     .boxCaption = "Shut Down",
+     .boxRepeats = true,
+     .handler = ShutDown},
+    {.id = ids::LogOff1,
+     .menuCaption = "Log Off",
+     .contextCaption = "Log Off",
+     .boxCaption = "Log Off",
+     .boxRepeats = true,
+     .handler = LogOff},
+    {.id = ids::RestartComputer1,
+     .menuCaption = "Restart Computer",
+     .contextCaption = "Restart Computer",
+     .boxCaption = "Restart Computer",
+     .boxRepeats = true,
+     .handler = RestartComputer},
+    {.id = ids::ChangeSystemDate2,
+     .menuCaption = "Change System &Date...",
+     .contextCaption = "Change System &Date...",
+     .boxCaption = "Change System Date",
+     .boxRepeats = true,
+     .handler = ChangeSystemDate2Click},
+    {.id = ids::CloseProgram1,
+     .menuCaption = "Close Program...",
+     .contextCaption = "Close Program",
+     .boxCaption = "Close Program",
+     .boxRepeats = true,
+     .handler = CloseProgram1Click},
+    {.id = ids::MinimizeProgram1,
+     .menuCaption = "Minimize Program...",
+     .contextCaption = "Minimize Program",
+     .boxCaption = "Minimize Program",
+     .boxRepeats = true,
+     .handler = MinimizeProgram1Click},
+    {.id = ids::SendkeystoProgram1,
+     .menuCaption = "&Sendkeys to Program...",
+     .contextCaption = "&Sendkeys to Program...",
+     .boxCaption = "Sendkeys to Program",
+     .handler = SendkeystoProgram1Click},
+    {.id = ids::EnableDisable1,
+     .menuCaption = "Enable && Disable",
+     .contextCaption = "Enable && Disable",
+     .boxCaption = "Enable && Disable",
+     .handler = EnableDisable1Click},
 };
 
-// Indexed by RowEditor; an editor whose dialog is not built yet stays null.
+// A command the rules can offer has something to run.
+constexpr bool EveryOfferedCommandRuns() {
+    for (const AddCommand& command : Commands) {
+        if (command.rule != editor::CommandRule::Never && command.handler == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryOfferedCommandRuns(), "an Add command without a handler is never offered");
+
+// Indexed by RowEditor; None and Toggle stay empty.
 constexpr auto RowEditHandlers = [] {
     std::array<RowEditHandler, static_cast<std::size_t>(editor::RowEditor::Toggle) + 1> table{};
     const auto set = [&table](editor::RowEditor editor, RowEditHandler handler) {
@@ -153,13 +261,6 @@ constexpr auto RowEditHandlers = [] {
     return table;
 }();
 
-constexpr WindowSeams Seams{
-    .importWizard = ImportWizard1Click,
-    .restoreToOriginalLocation = RestoretoStartupGroup1Click,
-    .options = Options1Click,
-    .install = InstallStart,
-};
-
 } // namespace
 
 std::span<const AddCommand> AddCommands() {
@@ -180,8 +281,13 @@ RowEditHandler RowEditHandlerFor(editor::RowEditor editor) {
     return index < RowEditHandlers.size() ? RowEditHandlers[index] : nullptr;
 }
 
-const WindowSeams& MainWindowSeams() {
-    return Seams;
+const WindowCommand* FindWindowCommand(std::span<const WindowCommand> table, int id) {
+    for (const WindowCommand& command : table) {
+        if (command.id == id) {
+            return &command;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace qv::win32

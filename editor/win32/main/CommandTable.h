@@ -1,9 +1,11 @@
 #pragma once
-// The seams through which the command dialogs plug into the main window: one table row per Add
-// command (its captions in the three menus and the handler that builds its line), and one
-// handler per row editor of the double-click dispatch. A command or editor whose handler is
-// still null is shown disabled, or does nothing on a double-click.
+// The main window's commands as tables. Every row names its ID, its captions, its key, its
+// handler and the rule that says when it is available (editor/core/document/CommandStates.h);
+// the window builds its menus, keys and enabling from the rows and never by hand. The Add
+// commands build a line through their dialog; the window's own commands (TfrmView::Commands)
+// act on the window. The double-click dispatch has one handler per row editor.
 #include "common/win32/MessageLoop.h"
+#include "editor/core/document/CommandStates.h"
 #include "editor/core/document/RowEditors.h"
 #include "editor/core/document/ScriptDocument.h"
 
@@ -14,6 +16,8 @@
 #include <string>
 
 namespace qv::win32 {
+
+class TfrmView;
 
 // What a handler may use: the one message loop, the main window to own and centre its dialog
 // over, and the document.
@@ -32,36 +36,36 @@ struct AddCommand {
     const char* menuCaption;    // Edit menu's "&Add"
     const char* contextCaption; // the list's context menu
     const char* boxCaption;     // the command box's drop-down, and its caption once chosen
-    bool boxRepeats;            // pressing the box runs it again while it shows boxCaption
-    bool inPromptMenu;          // one of the "Prompt" submenu's three entries
-    bool hidden;                // "Move File(s)": hidden and disabled
-    AddHandler handler;         // null: disabled until its dialog is built
+    bool boxRepeats = false;    // pressing the box runs it again once it was chosen there
+    bool inPromptMenu = false;  // one of the "Prompt" submenu's three entries
+    editor::CommandRule rule = editor::CommandRule::RowsOnShow;
+    AddHandler handler = nullptr; // none only where the rule never offers the command
 };
 
 // The Add commands in menu order.
 std::span<const AddCommand> AddCommands();
 const AddCommand* FindAddCommand(int id);
 
+// A command of the window itself. Its caption is the menu's, the key's name after a tab; a
+// tool-bar button of its own has none.
+struct WindowCommand {
+    int id;
+    const char* caption = nullptr;
+    BYTE modifiers = 0;                      // FCONTROL, FSHIFT, FALT
+    WORD key = 0;                            // a virtual key ('S', VK_F9); 0 for none
+    void (*run)(TfrmView& window) = nullptr; // none for a submenu
+    editor::CommandRule rule = editor::CommandRule::Always;
+};
+
+const WindowCommand* FindWindowCommand(std::span<const WindowCommand> table, int id);
+
 // Opens the editor of the focused row (EditInPlace is set around it): on OK it rewrites the
 // row (ScriptDocument::RewriteFocusedRow, SetFocusedRowIcon) and calls RefreshLines() where
 // its command says so; on Cancel it changes nothing.
 using RowEditHandler = void (*)(CommandContext& context);
 
-// The handler for a row editor of the dispatch; null for None, Toggle (the document rewrites
-// those rows itself) and the editors whose dialogs are not built yet.
+// The handler for a row editor of the dispatch; none for None and Toggle, whose rows the
+// document rewrites itself.
 RowEditHandler RowEditHandlerFor(editor::RowEditor editor);
-
-// The other dialogs of the main window, null until they are built: the import wizard (true when
-// it ends with its Yes result, after which the window saves), Restore to Original Location on
-// the focused row, the options dialog, and the installation of the "/install" start.
-using WizardHandler = bool (*)(CommandContext& context);
-using ActionHandler = void (*)(CommandContext& context);
-struct WindowSeams {
-    WizardHandler importWizard = nullptr;
-    ActionHandler restoreToOriginalLocation = nullptr;
-    ActionHandler options = nullptr;
-    ActionHandler install = nullptr;
-};
-const WindowSeams& MainWindowSeams();
 
 } // namespace qv::win32

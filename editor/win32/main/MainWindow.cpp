@@ -1,8 +1,11 @@
 #include "editor/win32/main/MainWindow.h"
 
 #include "common/win32/Dpi.h"
+#include "editor/core/installation/Options.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CompileDialog.h"
+#include "editor/win32/installation/InstallCommands.h"
+#include "editor/win32/installation/InstallServices.h"
 #include "language/Text.h"
 
 #include <shellapi.h>
@@ -54,7 +57,8 @@ TfrmView::TfrmView(MessageLoop& loop, HWND owner, std::string argument)
     services_.SetClipboardOwner(Handle());
     // Whoever made the marker file, the editor removes it at start.
     ::DeleteFileA((ProgramFolder() + "~ok.tmp").c_str());
-    win98_ = settings_.ReadWin98();
+    InstallRegistry registry;
+    win98_ = editor::StartupTitleShading(registry);
 
     icons_.CreateLists(Scale(32, Dpi()), Scale(16, Dpi()));
     ListView list = List();
@@ -92,10 +96,8 @@ ListView TfrmView::List() const {
 
 void TfrmView::Start(int showCommand) {
     if (argument_ == editor::InstallSwitch) {
-        if (const ActionHandler install = MainWindowSeams().install) {
-            CommandContext context = Context();
-            install(context);
-        }
+        CommandContext context = Context();
+        InstallStart(context);
     }
     const ViewSettings settings = settings_.Load();
     showTips_ = settings.showTips;
@@ -364,15 +366,6 @@ void TfrmView::SetView(ScriptView view) {
         ::SetFocus(list.Handle());
     }
 
-    const int command = view == ScriptView::Icon   ? ids::IconViewCommand
-                        : view == ScriptView::List ? ids::ListViewCommand
-                                                   : ids::TextViewCommand;
-    Menu(menuBar_.Get()).SetRadio(ids::IconViewCommand, ids::TextViewCommand, command);
-    for (const int button : {ids::IconViewCommand, ids::ListViewCommand, ids::TextViewCommand}) {
-        mainBar_.SetChecked(button, button == command);
-    }
-    // The text box takes Del itself; the list's Delete has no place there.
-    ShowDeleteCommand(!text);
     UpdateCommandStates();
 }
 

@@ -6,8 +6,10 @@
 #include "common/win32/Controls.h"
 #include "common/win32/Form.h"
 #include "common/win32/Menu.h"
+#include "editor/core/document/CommandStates.h"
 #include "editor/core/document/ScriptDocument.h"
 #include "editor/core/insight/ScriptInsight.h"
+#include "editor/win32/ControlIds.h"
 #include "editor/win32/main/CommandTable.h"
 #include "editor/win32/main/MenuBand.h"
 #include "editor/win32/services/EditorServices.h"
@@ -57,10 +59,11 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
     // ---- Building (MainWindowMenus.cpp) ----
     void BuildMenus();
     void BuildBars(const ViewSettings& settings);
-    void ShowDeleteCommand(bool shown);
     static std::span<const ToolButton> MainButtonSpecs();
     void UpdateRecentMenu();
+    // Every command's menu items, buttons and keys as its rule has them now.
     void UpdateCommandStates();
+    editor::CommandState StateOf(editor::CommandRule rule) const;
     void ShowBoxMenu();
 
     // ---- Layout and mirroring ----
@@ -74,17 +77,24 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
     ViewSettings CurrentSettings() const;
 
     // ---- Commands (MainWindowCommands.cpp) ----
+    // The window's own commands: ID, caption, key, what it does, when it is available.
+    static std::span<const WindowCommand> Commands();
+    void RunCommand(const WindowCommand& command);
     // The save prompt: true when the command that asked goes on.
     bool SavePrompt();
     bool SaveCommand();
     bool SaveAsCommand();
     bool ReportSave(const editor::SaveOutcome& outcome);
     void OpenCommand();
-    void RunCommand();
+    void RunScriptCommand();
     void CreateShortcutofScript1Click();
     void ExitCommand();
     void UndoChangesCommand();
     void ClipboardCommand(int id);
+    void SelectorCommand(editor::Selector which);
+    void ImportWizardCommand();
+    void OptionsCommand();
+    void RestoreCommand();
     void RunAddCommand(const AddCommand& command);
     void CommandBoxClick();
     void ListView1DblClick();
@@ -132,11 +142,13 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
     UniqueMenu contextMenu_;
     Menu fileMenu_;
     Menu editMenu_;
+    Menu viewMenu_;
+    Menu helpMenu_;
     std::optional<Accelerators> accelerators_;
-    bool deleteShown_ = false;
+    std::vector<AcceleratorKey> keys_; // the keys of the commands on show
     UniqueFont textFont_;
-    std::string boxCaption_ = "&Run Program";
-    std::string cellText_; // the text handed to the list for one cell
+    int boxCommand_ = ids::Launch1; // the Add command the command box shows and repeats
+    std::string cellText_;          // the text handed to the list for one cell
     bool textShown_ = false;
     std::optional<std::vector<std::string>> heldText_; // the text box's, while it is hidden
     editor::ScriptChecker checker_;

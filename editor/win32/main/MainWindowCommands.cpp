@@ -1,5 +1,10 @@
+#include "common/win32/MessageBox.h"
 #include "common/win32/ShellLink.h"
+#include "editor/core/installation/Options.h"
 #include "editor/win32/ControlIds.h"
+#include "editor/win32/dialogs/MenuDialog.h"
+#include "editor/win32/installation/InstallCommands.h"
+#include "editor/win32/installation/InstallServices.h"
 #include "editor/win32/main/AboutBox.h"
 #include "editor/win32/main/MainWindow.h"
 #include "editor/win32/main/TipOfTheDay.h"
@@ -48,8 +53,142 @@ CommandContext TfrmView::Context() {
 }
 
 int TfrmView::Ask(const std::string& text, UINT flags) {
-    return ::MessageBoxA(Handle(), text.c_str(), std::string(editor::DeveloperCaption).c_str(),
-                         flags);
+    return ShowMessage(Handle(), text, flags);
+}
+
+std::span<const WindowCommand> TfrmView::Commands() {
+    using editor::CommandRule;
+    using W = TfrmView;
+    static constexpr WindowCommand Table[] = {
+        // File
+        {.id = ids::New1,
+         .caption = "&New\tCtrl+N",
+         .modifiers = FCONTROL,
+         .key = 'N',
+         .run =
+             [](W& w) {
+                 if (w.SavePrompt()) {
+                     w.ReportLoad(w.document_.NewScript());
+                 }
+             }},
+        {.id = ids::Open1,
+         .caption = "&Open...\tCtrl+O",
+         .modifiers = FCONTROL,
+         .key = 'O',
+         .run = [](W& w) { w.OpenCommand(); }},
+        {.id = ids::SaveAs1, .caption = "Save &As...", .run = [](W& w) { w.SaveAsCommand(); }},
+        {.id = ids::Save1,
+         .caption = "&Save\tCtrl+S",
+         .modifiers = FCONTROL,
+         .key = 'S',
+         .run = [](W& w) { w.SaveCommand(); }},
+        {.id = ids::CreateShortcut1,
+         .caption = "&Create Shortcut",
+         .run = [](W& w) { w.CreateShortcutofScript1Click(); }},
+        {.id = ids::ImportWizard1,
+         .caption = "&Import Wizard...",
+         .run = [](W& w) { w.ImportWizardCommand(); }},
+        {.id = ids::UserName1,
+         .caption = "&User Name",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::UserName); }},
+        {.id = ids::ComputerName1,
+         .caption = "Computer &Name",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::ComputerName); }},
+        {.id = ids::Common1,
+         .caption = "&Common",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::Common); }},
+        {.id = ids::InternetConnect1,
+         .caption = "Internet Connect",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::InternetConnect); }},
+        {.id = ids::InternetDisconnect1,
+         .caption = "Internet Disconnect",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::InternetDisconnect); }},
+        {.id = ids::Exit1, .caption = "E&xit", .run = [](W& w) { w.ExitCommand(); }},
+        // Edit
+        {.id = ids::UndoChanges1,
+         .caption = "Undo Changes\tCtrl+Z",
+         .modifiers = FCONTROL,
+         .key = 'Z',
+         .run = [](W& w) { w.UndoChangesCommand(); }},
+        {.id = ids::AddMenu, .caption = "&Add", .rule = CommandRule::RowsOnShow},
+        {.id = ids::Run1,
+         .caption = "&Run\tF9",
+         .key = VK_F9,
+         .run = [](W& w) { w.RunScriptCommand(); }},
+        {.id = ids::CheckScript1,
+         .caption = "Chec&k Script...\tF7",
+         .key = VK_F7,
+         .run = [](W& w) { w.CheckScriptCommand(); }},
+        {.id = ids::WhatIf1,
+         .caption = "&What if...\tF10",
+         .key = VK_F10,
+         .run = [](W& w) { w.WhatIfCommand(); }},
+        {.id = ids::EditCut,
+         .caption = "&Cut\tCtrl+X",
+         .modifiers = FCONTROL,
+         .key = 'X',
+         .run = [](W& w) { w.ClipboardCommand(ids::EditCut); }},
+        {.id = ids::EditCopy,
+         .caption = "C&opy\tCtrl+C",
+         .modifiers = FCONTROL,
+         .key = 'C',
+         .run = [](W& w) { w.ClipboardCommand(ids::EditCopy); }},
+        {.id = ids::EditPaste,
+         .caption = "&Paste\tCtrl+V",
+         .modifiers = FCONTROL,
+         .key = 'V',
+         .run = [](W& w) { w.ClipboardCommand(ids::EditPaste); }},
+        {.id = ids::EditDelete,
+         .caption = "&Delete\tDel",
+         .key = VK_DELETE,
+         .run = [](W& w) { w.ClipboardCommand(ids::EditDelete); },
+         .rule = CommandRule::RowDeletion},
+        // View
+        {.id = ids::ShowMainToolbar1,
+         .caption = "Show Main Toolbar",
+         .run = [](W& w) { w.ToggleToolbar(ids::ShowMainToolbar1); }},
+        {.id = ids::ShowMenuToolbar1,
+         .caption = "Show Menu Toolbar",
+         .run = [](W& w) { w.ToggleToolbar(ids::ShowMenuToolbar1); }},
+        {.id = ids::IconViewCommand,
+         .caption = "Icon View",
+         .run = [](W& w) { w.SetView(ScriptView::Icon); },
+         .rule = CommandRule::IconView},
+        {.id = ids::ListViewCommand,
+         .caption = "List View",
+         .run = [](W& w) { w.SetView(ScriptView::List); },
+         .rule = CommandRule::ListView},
+        {.id = ids::TextViewCommand,
+         .caption = "Text View",
+         .run = [](W& w) { w.SetView(ScriptView::Text); },
+         .rule = CommandRule::TextView},
+        {.id = ids::ViewRunLog1,
+         .caption = "View Run &Log...",
+         .run = [](W& w) { w.ViewRunLogCommand(); }},
+        {.id = ids::Options1, .caption = "&Options...", .run = [](W& w) { w.OptionsCommand(); }},
+        // Help
+        {.id = ids::Help1,
+         .caption = "&Help\tF1",
+         .key = VK_F1,
+         .run = [](W& w) { OpenHelpTopic(w.Handle(), HelpContents); }},
+        {.id = ids::TipoftheDay1,
+         .caption = "&Tip of the Day...",
+         .run = [](W& w) { w.ShowTipOfTheDay(); }},
+        {.id = ids::About1,
+         .caption = "&About...",
+         .run = [](W& w) { TfrmAbout(w.Loop(), w.Handle()).ShowModal(w.Handle()); }},
+        // The list's context menu and the tool bars' own buttons
+        {.id = ids::RestoretoOriginalLocation1,
+         .caption = "&Restore to Original Location",
+         .run = [](W& w) { w.RestoreCommand(); }},
+        {.id = ids::CommandBox,
+         .run = [](W& w) { w.CommandBoxClick(); },
+         .rule = CommandRule::RowsOnShow},
+        {.id = ids::MenuButton,
+         .run = [](W& w) { w.MenuButtonClick(); },
+         .rule = CommandRule::MenuDialog},
+    };
+    return Table;
 }
 
 void TfrmView::OnCommand(int id, int code) {
@@ -79,126 +218,46 @@ void TfrmView::OnCommand(int id, int code) {
         }
         return;
     }
-    const auto selector = [this](editor::Selector which) {
-        if (SavePrompt()) {
-            ReportLoad(document_.OpenSelector(which));
-        }
-    };
-    const WindowSeams& seams = MainWindowSeams();
-    switch (id) {
-    case ids::New1:
-        if (SavePrompt()) {
-            ReportLoad(document_.NewScript());
-        }
-        break;
-    case ids::Open1:
-        OpenCommand();
-        break;
-    case ids::SaveAs1:
-        SaveAsCommand();
-        break;
-    case ids::Save1:
-        SaveCommand();
-        break;
-    case ids::CreateShortcut1:
-        CreateShortcutofScript1Click();
-        break;
-    case ids::ImportWizard1:
-        if (seams.importWizard != nullptr) {
-            CommandContext context = Context();
-            if (seams.importWizard(context)) {
-                SaveCommand();
-            }
-        }
-        break;
-    case ids::UserName1:
-        selector(editor::Selector::UserName);
-        break;
-    case ids::ComputerName1:
-        selector(editor::Selector::ComputerName);
-        break;
-    case ids::Common1:
-        selector(editor::Selector::Common);
-        break;
-    case ids::InternetConnect1:
-        selector(editor::Selector::InternetConnect);
-        break;
-    case ids::InternetDisconnect1:
-        selector(editor::Selector::InternetDisconnect);
-        break;
-    case ids::Exit1:
-        ExitCommand();
-        break;
-    case ids::UndoChanges1:
-        UndoChangesCommand();
-        break;
-    case ids::Run1:
-        RunCommand();
-        break;
-    case ids::EditCut:
-    case ids::EditCopy:
-    case ids::EditPaste:
-    case ids::EditDelete:
-        ClipboardCommand(id);
-        break;
-    case ids::ShowMainToolbar1:
-    case ids::ShowMenuToolbar1:
-        ToggleToolbar(id);
-        break;
-    case ids::IconViewCommand:
-        SetView(ScriptView::Icon);
-        break;
-    case ids::ListViewCommand:
-        SetView(ScriptView::List);
-        break;
-    case ids::TextViewCommand:
-        SetView(ScriptView::Text);
-        break;
-    case ids::Options1:
-        if (seams.options != nullptr) {
-            CommandContext context = Context();
-            seams.options(context);
-            // Its Clear button may have emptied the recent files.
-            UpdateRecentMenu();
-            // The options dialog may have changed it; a failed read leaves it as it was.
-            if (const std::optional<std::uint32_t> win98 = settings_.Key().ReadDword("Win98")) {
-                win98_ = *win98 != 0;
-            }
-        }
-        break;
-    case ids::RestoretoOriginalLocation1:
-        if (seams.restoreToOriginalLocation != nullptr) {
-            CommandContext context = Context();
-            seams.restoreToOriginalLocation(context);
-        }
-        break;
-    case ids::Help1:
-        OpenHelpTopic(Handle(), HelpContents);
-        break;
-    case ids::TipoftheDay1:
-        ShowTipOfTheDay();
-        break;
-    case ids::About1:
-        TfrmAbout(Loop(), Handle()).ShowModal(Handle());
-        break;
-    case ids::CheckScript1:
-        CheckScriptCommand();
-        break;
-    case ids::WhatIf1:
-        WhatIfCommand();
-        break;
-    case ids::ViewRunLog1:
-        ViewRunLogCommand();
-        break;
-    case ids::CommandBox:
-        CommandBoxClick();
-        break;
-    case ids::MenuButton:
-        MenuButtonClick();
-        break;
-    default:
-        break;
+    if (const WindowCommand* command = FindWindowCommand(Commands(), id)) {
+        RunCommand(*command);
     }
+}
+
+// A key or a posted command reaches only what the menus would offer.
+void TfrmView::RunCommand(const WindowCommand& command) {
+    if (command.run != nullptr && StateOf(command.rule).enabled) {
+        command.run(*this);
+    }
+}
+
+void TfrmView::SelectorCommand(editor::Selector which) {
+    if (SavePrompt()) {
+        ReportLoad(document_.OpenSelector(which));
+    }
+}
+
+void TfrmView::ImportWizardCommand() {
+    CommandContext context = Context();
+    if (ImportWizard1Click(context)) {
+        SaveCommand();
+    }
+}
+
+void TfrmView::OptionsCommand() {
+    CommandContext context = Context();
+    Options1Click(context);
+    // Its Clear button may have emptied the recent files.
+    UpdateRecentMenu();
+    // The options dialog may have changed it; a failed read leaves it as it was.
+    InstallRegistry registry;
+    if (const std::optional<bool> win98 = editor::ReadTitleShading(registry)) {
+        win98_ = *win98;
+    }
+}
+
+void TfrmView::RestoreCommand() {
+    CommandContext context = Context();
+    RestoretoStartupGroup1Click(context);
 }
 
 // ---- Saving ----
@@ -279,7 +338,7 @@ void TfrmView::OpenCommand() {
     }
 }
 
-void TfrmView::RunCommand() {
+void TfrmView::RunScriptCommand() {
     if (!SavePrompt()) {
         return;
     }
@@ -311,10 +370,10 @@ void TfrmView::CreateShortcutofScript1Click() {
     Shortcut1.Discription = FileNameOf(compiled);
     Shortcut1.ShellFolder = "Desktop";
     Shortcut1.PathName = compiled;
-    try {
-        SetStatus("Shortcut written: " + Shortcut1.Write());
-    } catch (const std::exception& error) {
-        Ask(error.what(), MB_OK | MB_ICONERROR);
+    if (const Result<std::string> written = Shortcut1.Write()) {
+        SetStatus("Shortcut written: " + written.Value());
+    } else {
+        ShowError(Handle(), written.Error());
     }
 }
 
@@ -371,7 +430,7 @@ void TfrmView::ClipboardCommand(int id) {
 }
 
 void TfrmView::RunAddCommand(const AddCommand& command) {
-    if (document_.State().TextViewActive || command.handler == nullptr) {
+    if (!StateOf(command.rule).enabled) {
         return;
     }
     PullSelection();
@@ -383,11 +442,8 @@ void TfrmView::RunAddCommand(const AddCommand& command) {
 }
 
 void TfrmView::CommandBoxClick() {
-    for (const AddCommand& command : AddCommands()) {
-        if (command.boxRepeats && boxCaption_ == command.boxCaption) {
-            RunAddCommand(command);
-            return;
-        }
+    if (const AddCommand* command = FindAddCommand(boxCommand_); command && command->boxRepeats) {
+        RunAddCommand(*command);
     }
 }
 
@@ -406,13 +462,9 @@ void TfrmView::ListView1DblClick() {
 }
 
 void TfrmView::MenuButtonClick() {
-    const editor::DocumentState& state = document_.State();
-    if (state.TextViewActive || !state.MenuEditing || state.CurrentMenu != 0) {
-        return;
-    }
-    if (const RowEditHandler handler = RowEditHandlerFor(editor::RowEditor::MenuDialog)) {
+    if (StateOf(editor::CommandRule::MenuDialog).enabled) {
         CommandContext context = Context();
-        handler(context);
+        win32::MenuButtonClick(context);
     }
 }
 
@@ -448,13 +500,7 @@ void TfrmView::FirstActivation() {
     if (argument_ == editor::InstallSwitch) {
         // The installation's first start: its read-me, the import wizard, then the end.
         OpenHelpTopic(Handle(), "Read_Me_First");
-        const WindowSeams& seams = MainWindowSeams();
-        if (seams.importWizard != nullptr) {
-            CommandContext context = Context();
-            if (seams.importWizard(context)) {
-                SaveCommand();
-            }
-        }
+        ImportWizardCommand();
         closing_ = true;
         Loop().Quit(0);
         return;

@@ -1,12 +1,12 @@
 #include "common/win32/Dpi.h"
 #include "common/win32/Gdi.h"
+#include "common/win32/UserData.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/insight/ProblemsDialog.h"
 #include "editor/win32/insight/RunLogDialog.h"
 #include "editor/win32/insight/WhatIfDialog.h"
 #include "editor/win32/main/MainWindow.h"
 #include "interpreter/whatif/WhatIf.h"
-#include "interpreter/win32/RunLogFile.h"
 #include "language/CompiledScript.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ void TfrmView::WhatIfCommand() {
 }
 
 void TfrmView::ViewRunLogCommand() {
-    const std::string path = RunLogFile::DefaultPath();
+    const std::string path = RunLogPath();
     std::string text;
     if (path.empty() || ::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
         Ask(NoRunLogText(path.empty() ? "%LOCALAPPDATA%\\Quorvel\\qvrun.log" : path),

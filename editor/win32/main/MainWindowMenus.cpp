@@ -3,6 +3,10 @@
 #include "editor/win32/main/MainWindow.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qv::win32 {
 namespace {
@@ -43,16 +47,45 @@ constexpr ToolButton MainButtons[] = {
     {ids::TextViewCommand, ImgText, BTNS_CHECKGROUP, "Text View"},
 };
 
-constexpr AcceleratorKey ListKeys[] = {
-    {FCONTROL, 'N', ids::New1},     {FCONTROL, 'O', ids::Open1},
-    {FCONTROL, 'S', ids::Save1},    {FCONTROL, 'Z', ids::UndoChanges1},
-    {0, VK_F9, ids::Run1},          {FCONTROL, 'X', ids::EditCut},
-    {FCONTROL, 'C', ids::EditCopy}, {FCONTROL, 'V', ids::EditPaste},
-    {0, VK_F1, ids::Help1},         {0, VK_F7, ids::CheckScript1},
-    {0, VK_F10, ids::WhatIf1},      {0, VK_DELETE, ids::EditDelete},
+// The menus as lists of commands, in order; their captions and keys are the command table's.
+constexpr int Separator = 0;
+constexpr int FileMenu[] = {
+    ids::New1,
+    ids::Open1,
+    ids::SaveAs1,
+    ids::Save1,
+    Separator,
+    ids::CreateShortcut1,
+    ids::ImportWizard1,
+    Separator,
+    ids::UserName1,
+    ids::ComputerName1,
+    ids::Common1,
+    ids::InternetConnect1,
+    ids::InternetDisconnect1,
+    Separator,
+    ids::Exit1,
 };
-// The text view: the same without Del, which the text box takes itself.
-constexpr std::span<const AcceleratorKey> TextKeys(ListKeys, std::size(ListKeys) - 1);
+constexpr int EditMenu[] = {
+    ids::UndoChanges1, Separator,    ids::AddMenu,  ids::Run1,      ids::CheckScript1, ids::WhatIf1,
+    Separator,         ids::EditCut, ids::EditCopy, ids::EditPaste, ids::EditDelete,
+};
+constexpr int ViewMenu[] = {
+    ids::ShowMainToolbar1, ids::ShowMenuToolbar1, Separator, ids::IconViewCommand,
+    ids::ListViewCommand,  ids::TextViewCommand,  Separator, ids::ViewRunLog1,
+    ids::Options1,
+};
+constexpr int HelpMenu[] = {ids::Help1, ids::TipoftheDay1, Separator, ids::About1};
+constexpr int ContextMenu[] = {
+    ids::RestoretoOriginalLocation1,
+    Separator,
+    ids::AddMenu,
+    Separator,
+    ids::EditCut,
+    ids::EditCopy,
+    ids::EditPaste,
+    ids::EditDelete,
+};
 
 enum class Captions { EditMenu, ContextMenu, CommandBox };
 
@@ -73,7 +106,7 @@ UniqueMenu AddMenu(Captions which) {
     UniqueMenu menu = CreatePopupMenu();
     UniqueMenu prompt;
     for (const AddCommand& command : AddCommands()) {
-        if (command.hidden) {
+        if (command.rule == editor::CommandRule::Never) {
             continue;
         }
         if (command.inPromptMenu) {
@@ -92,6 +125,56 @@ UniqueMenu AddMenu(Captions which) {
     return menu;
 }
 
+const WindowCommand& CommandOf(std::span<const WindowCommand> table, int id) {
+    const WindowCommand* command = FindWindowCommand(table, id);
+    // Every ID of the menu lists has its row; a missing one is a mistake of this file.
+    if (command == nullptr) {
+        throw std::logic_error("a menu names a command without a row: " + std::to_string(id));
+    }
+    return *command;
+}
+
+// Fills a menu from its list: items, separators and the Add submenu with the given captions.
+void FillMenu(Menu menu, std::span<const int> layout, std::span<const WindowCommand> table,
+              Captions addCaptions) {
+    for (const int id : layout) {
+        if (id == Separator) {
+            menu.AppendSeparator();
+        } else if (id == ids::AddMenu) {
+            menu.AppendPopup(AddMenu(addCaptions), CommandOf(table, id).caption, id);
+        } else {
+            menu.AppendItem(id, CommandOf(table, id).caption);
+        }
+    }
+}
+
+// Takes a command's item out of a menu, or puts it back in its place of the menu's list.
+void ShowItem(Menu menu, std::span<const int> layout, std::span<const WindowCommand> table, int id,
+              bool shown) {
+    if (std::ranges::find(layout, id) == layout.end() || shown == menu.Contains(id)) {
+        return;
+    }
+    if (!shown) {
+        menu.Remove(id);
+        return;
+    }
+    int position = 0;
+    for (const int other : layout) {
+        if (other == id) {
+            break;
+        }
+        if (other == Separator || other == ids::AddMenu || menu.Contains(other)) {
+            ++position;
+        }
+    }
+    menu.InsertItem(position, id, CommandOf(table, id).caption);
+}
+
+bool IsViewRule(editor::CommandRule rule) {
+    return rule == editor::CommandRule::IconView || rule == editor::CommandRule::ListView ||
+           rule == editor::CommandRule::TextView;
+}
+
 } // namespace
 
 std::span<const ToolButton> TfrmView::MainButtonSpecs() {
@@ -99,55 +182,19 @@ std::span<const ToolButton> TfrmView::MainButtonSpecs() {
 }
 
 void TfrmView::BuildMenus() {
+    const std::span<const WindowCommand> table = Commands();
     UniqueMenu file = CreatePopupMenu();
     fileMenu_ = Menu(file.Get());
-    fileMenu_.AppendItem(ids::New1, "&New\tCtrl+N");
-    fileMenu_.AppendItem(ids::Open1, "&Open...\tCtrl+O");
-    fileMenu_.AppendItem(ids::SaveAs1, "Save &As...");
-    fileMenu_.AppendItem(ids::Save1, "&Save\tCtrl+S");
-    fileMenu_.AppendSeparator();
-    fileMenu_.AppendItem(ids::CreateShortcut1, "&Create Shortcut");
-    fileMenu_.AppendItem(ids::ImportWizard1, "&Import Wizard...");
-    fileMenu_.AppendSeparator();
-    fileMenu_.AppendItem(ids::UserName1, "&User Name");
-    fileMenu_.AppendItem(ids::ComputerName1, "Computer &Name");
-    fileMenu_.AppendItem(ids::Common1, "&Common");
-    fileMenu_.AppendItem(ids::InternetConnect1, "Internet Connect");
-    fileMenu_.AppendItem(ids::InternetDisconnect1, "Internet Disconnect");
-    fileMenu_.AppendSeparator();
-    fileMenu_.AppendItem(ids::Exit1, "E&xit");
-
+    FillMenu(fileMenu_, FileMenu, table, Captions::EditMenu);
     UniqueMenu edit = CreatePopupMenu();
     editMenu_ = Menu(edit.Get());
-    editMenu_.AppendItem(ids::UndoChanges1, "Undo Changes\tCtrl+Z");
-    editMenu_.AppendSeparator();
-    editMenu_.AppendPopup(AddMenu(Captions::EditMenu), "&Add");
-    editMenu_.AppendItem(ids::Run1, "&Run\tF9");
-    editMenu_.AppendItem(ids::CheckScript1, "Chec&k Script...\tF7");
-    editMenu_.AppendItem(ids::WhatIf1, "&What if...\tF10");
-    editMenu_.AppendSeparator();
-    editMenu_.AppendItem(ids::EditCut, "&Cut\tCtrl+X");
-    editMenu_.AppendItem(ids::EditCopy, "C&opy\tCtrl+C");
-    editMenu_.AppendItem(ids::EditPaste, "&Paste\tCtrl+V");
-
+    FillMenu(editMenu_, EditMenu, table, Captions::EditMenu);
     UniqueMenu view = CreatePopupMenu();
-    Menu viewMenu(view.Get());
-    viewMenu.AppendItem(ids::ShowMainToolbar1, "Show Main Toolbar");
-    viewMenu.AppendItem(ids::ShowMenuToolbar1, "Show Menu Toolbar");
-    viewMenu.AppendSeparator();
-    viewMenu.AppendItem(ids::IconViewCommand, "Icon View");
-    viewMenu.AppendItem(ids::ListViewCommand, "List View");
-    viewMenu.AppendItem(ids::TextViewCommand, "Text View");
-    viewMenu.AppendSeparator();
-    viewMenu.AppendItem(ids::ViewRunLog1, "View Run &Log...");
-    viewMenu.AppendItem(ids::Options1, "&Options...");
-
+    viewMenu_ = Menu(view.Get());
+    FillMenu(viewMenu_, ViewMenu, table, Captions::EditMenu);
     UniqueMenu help = CreatePopupMenu();
-    Menu helpMenu(help.Get());
-    helpMenu.AppendItem(ids::Help1, "&Help\tF1");
-    helpMenu.AppendItem(ids::TipoftheDay1, "&Tip of the Day...");
-    helpMenu.AppendSeparator();
-    helpMenu.AppendItem(ids::About1, "&About...");
+    helpMenu_ = Menu(help.Get());
+    FillMenu(helpMenu_, HelpMenu, table, Captions::EditMenu);
 
     menuBar_ = CreateMenuBar();
     Menu bar(menuBar_.Get());
@@ -159,33 +206,11 @@ void TfrmView::BuildMenus() {
 
     // The list's context menu is the first entry of a bar, as TrackPopupMenu wants a pop-up.
     UniqueMenu context = CreatePopupMenu();
-    Menu contextMenu(context.Get());
-    contextMenu.AppendItem(ids::RestoretoOriginalLocation1, "&Restore to Original Location");
-    contextMenu.AppendSeparator();
-    contextMenu.AppendPopup(AddMenu(Captions::ContextMenu), "&Add");
-    contextMenu.AppendSeparator();
-    contextMenu.AppendItem(ids::EditCut, "&Cut\tCtrl+X");
-    contextMenu.AppendItem(ids::EditCopy, "C&opy\tCtrl+C");
-    contextMenu.AppendItem(ids::EditPaste, "&Paste\tCtrl+V");
-    contextMenu.AppendItem(ids::EditDelete, "&Delete\tDel");
+    FillMenu(Menu(context.Get()), ContextMenu, table, Captions::ContextMenu);
     contextMenu_ = CreateMenuBar();
     Menu(contextMenu_.Get()).AppendPopup(std::move(context), "");
 
-    ShowDeleteCommand(true);
-}
-
-void TfrmView::ShowDeleteCommand(bool shown) {
-    if (shown != deleteShown_) {
-        if (shown) {
-            editMenu_.AppendItem(ids::EditDelete, "&Delete\tDel");
-        } else {
-            editMenu_.Remove(ids::EditDelete);
-        }
-        deleteShown_ = shown;
-    }
-    accelerators_.reset();
-    accelerators_.emplace(Loop(), Handle(),
-                          shown ? std::span<const AcceleratorKey>(ListKeys) : TextKeys);
+    UpdateCommandStates();
 }
 
 void TfrmView::BuildBars(const ViewSettings& settings) {
@@ -205,7 +230,7 @@ void TfrmView::BuildBars(const ViewSettings& settings) {
     // The command box's caption beside its (absent) picture, not below it.
     ::SetWindowLongPtrA(mainBar_.Handle(), GWL_STYLE,
                         ::GetWindowLongPtrA(mainBar_.Handle(), GWL_STYLE) | TBSTYLE_LIST);
-    mainBar_.SetButtonText(ids::CommandBox, boxCaption_);
+    mainBar_.SetButtonText(ids::CommandBox, FindAddCommand(boxCommand_)->boxCaption);
     menuBand_ = std::make_unique<MenuBand>(rebar_.Handle(), Handle(), toolImages_.Handle(), ImgMenu,
                                            Dpi(), Font());
     const SIZE mainSize = mainBar_.IdealSize();
@@ -262,34 +287,61 @@ void TfrmView::UpdateRecentMenu() {
     }
 }
 
+editor::CommandState TfrmView::StateOf(editor::CommandRule rule) const {
+    return editor::StateOf(rule, editor::SituationOf(document_.State(), view_));
+}
+
 void TfrmView::UpdateCommandStates() {
     if (!menuBar_) {
         return;
     }
-    const editor::DocumentState& state = document_.State();
-    const bool text = state.TextViewActive;
-    const WindowSeams& seams = MainWindowSeams();
     const Menu bar(menuBar_.Get());
     const Menu context = Menu(contextMenu_.Get()).Popup(0);
+    const std::span<const WindowCommand> table = Commands();
+    const std::pair<Menu, std::span<const int>> menus[] = {
+        {fileMenu_, FileMenu}, {editMenu_, EditMenu},  {viewMenu_, ViewMenu},
+        {helpMenu_, HelpMenu}, {context, ContextMenu},
+    };
+    std::vector<AcceleratorKey> keys;
+    for (const WindowCommand& command : table) {
+        const editor::CommandState state = StateOf(command.rule);
+        for (const auto& [menu, layout] : menus) {
+            ShowItem(menu, layout, table, command.id, state.shown);
+        }
+        bar.SetEnabled(command.id, state.enabled);
+        context.SetEnabled(command.id, state.enabled);
+        if (mainBar_) {
+            mainBar_.SetEnabled(command.id, state.enabled);
+        }
+        if (IsViewRule(command.rule)) {
+            if (state.checked) {
+                bar.SetRadio(ids::IconViewCommand, ids::TextViewCommand, command.id);
+            }
+            if (mainBar_) {
+                mainBar_.SetChecked(command.id, state.checked);
+            }
+        }
+        if (command.key != 0 && state.shown) {
+            keys.push_back({command.modifiers, command.key, static_cast<WORD>(command.id)});
+        }
+    }
     for (const AddCommand& command : AddCommands()) {
-        const bool enabled = command.handler != nullptr && !command.hidden;
+        const bool enabled = StateOf(command.rule).enabled;
         bar.SetEnabled(command.id, enabled);
         context.SetEnabled(command.id, enabled);
     }
-    // The "&Add" submenus: third in the Edit menu, third in the context menu.
-    ::EnableMenuItem(editMenu_.Handle(), 2, MF_BYPOSITION | (text ? MF_GRAYED : MF_ENABLED));
-    ::EnableMenuItem(context.Handle(), 2, MF_BYPOSITION | (text ? MF_GRAYED : MF_ENABLED));
-    bar.SetEnabled(ids::ImportWizard1, seams.importWizard != nullptr);
-    bar.SetEnabled(ids::Options1, seams.options != nullptr);
-    context.SetEnabled(ids::RestoretoOriginalLocation1, seams.restoreToOriginalLocation != nullptr);
-    if (mainBar_) {
-        mainBar_.SetEnabled(ids::CommandBox, !text);
+    const auto sameKey = [](const AcceleratorKey& a, const AcceleratorKey& b) {
+        return a.modifiers == b.modifiers && a.key == b.key && a.command == b.command;
+    };
+    if (!accelerators_ || !std::ranges::equal(keys, keys_, sameKey)) {
+        keys_ = std::move(keys);
+        accelerators_.reset();
+        accelerators_.emplace(Loop(), Handle(), keys_);
     }
     if (menuBand_) {
-        const bool menuDialog = RowEditHandlerFor(editor::RowEditor::MenuDialog) != nullptr;
-        menuBand_->Buttons().SetEnabled(ids::MenuButton, menuDialog && !text && state.MenuEditing &&
-                                                             state.CurrentMenu == 0);
-        menuBand_->Selector().Enable(!text);
+        menuBand_->Buttons().SetEnabled(ids::MenuButton,
+                                        StateOf(editor::CommandRule::MenuDialog).enabled);
+        menuBand_->Selector().Enable(StateOf(editor::CommandRule::RowsOnShow).enabled);
     }
 }
 
@@ -298,13 +350,13 @@ void TfrmView::ShowBoxMenu() {
     Menu(bar.Get()).AppendPopup(AddMenu(Captions::CommandBox), "");
     const Menu box = Menu(bar.Get()).Popup(0);
     for (const AddCommand& command : AddCommands()) {
-        box.SetEnabled(command.id, command.handler != nullptr);
+        box.SetEnabled(command.id, StateOf(command.rule).enabled);
     }
     const RECT button = mainBar_.ButtonScreenRect(ids::CommandBox);
     const int chosen = box.Track(Handle(), POINT{button.left, button.bottom});
     if (const AddCommand* command = FindAddCommand(chosen)) {
-        boxCaption_ = command->boxCaption;
-        mainBar_.SetButtonText(ids::CommandBox, boxCaption_);
+        boxCommand_ = command->id;
+        mainBar_.SetButtonText(ids::CommandBox, command->boxCaption);
         Layout();
         RunAddCommand(*command);
     }

@@ -1,6 +1,7 @@
 #include "editor/win32/main/TipOfTheDay.h"
 
 #include "common/win32/Controls.h"
+#include "common/win32/MessageBox.h"
 #include "editor/core/document/ScriptDocument.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/services/HelpTopics.h"
@@ -114,8 +115,7 @@ bool TfrmTip::WriteTips() {
     }
     const FileResult written = ReplaceFileAtomically(tipsPath_, text);
     if (!written.ok) {
-        ::MessageBoxA(Handle(), written.error.c_str(),
-                      std::string(editor::DeveloperCaption).c_str(), MB_OK | MB_ICONERROR);
+        ShowError(Handle(), written.error);
     }
     return written.ok;
 }

@@ -17,18 +17,6 @@ DWORD Attributes(const std::string& path) {
 
 } // namespace
 
-bool IsExistingFile(const std::string& path) {
-    const DWORD attributes = Attributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-FileResult RemoveFile(const std::string& path) {
-    if (::DeleteFileA(path.c_str()) == FALSE) {
-        return {false, path + ": " + SystemErrorText(::GetLastError())};
-    }
-    return {true, {}};
-}
-
 bool EditorServices::FileExists(const std::string& path) {
     return IsExistingFile(path);
 }

@@ -4,6 +4,8 @@
 #include "common/win32/ProgramFolder.h"
 #include "common/win32/SystemError.h"
 #include "editor/core/document/DocumentPorts.h"
+#include "editor/core/installation/InstallPorts.h"
+#include "editor/win32/services/Files.h"
 
 #include <windows.h>
 
@@ -13,13 +15,7 @@
 namespace qv::win32 {
 
 // HKEY_CURRENT_USER\Software\Trevanta\Quorvel Developer.
-inline constexpr const char* DeveloperKeyPath = "Software\\Trevanta\\Quorvel Developer";
-
-// True when `path` names an existing file (not a folder).
-bool IsExistingFile(const std::string& path);
-
-// Deletes a file; the error names it and carries the system's message.
-FileResult RemoveFile(const std::string& path);
+inline constexpr const char* DeveloperKeyPath = editor::EditorKeyPath.data();
 
 class EditorServices : public editor::DocumentFiles,
                        public editor::DocumentSystem,

@@ -4,6 +4,8 @@
 
 #include <shobjidl.h>
 
+#include <exception>
+
 namespace qv::win32 {
 
 void Shortcut::Read() {
@@ -18,8 +20,12 @@ void Shortcut::Read() {
     HotKey = info.hotKey;
 }
 
-std::string Shortcut::Write() const {
-    return CreateShellLink(PathName, Discription, ShellFolder);
+Result<std::string> Shortcut::Write() const {
+    try {
+        return CreateShellLink(PathName, Discription, ShellFolder);
+    } catch (const std::exception& error) {
+        return Win32Error{error.what()};
+    }
 }
 
 } // namespace qv::win32

@@ -2,6 +2,8 @@
 // Shortcut: the shell-shortcut component of the main window and the run-program dialog. Read
 // fills every property from the link named by LinkName; Write creates a link from PathName,
 // Discription and ShellFolder.
+#include "common/win32/Result.h"
+
 #include <windows.h>
 
 #include <string>
@@ -23,8 +25,9 @@ class Shortcut {
 
     // A link that cannot be loaded leaves every property empty or zero.
     void Read();
-    // Returns the path of the link written; throws RegistryError or ShellLinkError.
-    std::string Write() const;
+    // The path of the link written, or why none was: an unknown shell folder, or a link the shell
+    // could not write.
+    Result<std::string> Write() const;
 };
 
 } // namespace qv::win32

@@ -21,7 +21,6 @@ constexpr const char* ShowTips = "Show Tips";
 constexpr const char* RecentPrefix = "Recent File ";
 constexpr const char* Bands = "Toolbar Bands";
 constexpr const char* BandRows = "Toolbar Rows";
-constexpr const char* Win98 = "Win98";
 // A frame smaller than this, or further out, is not a window anyone could use.
 constexpr int MinimumFrame = 100;
 constexpr int FarOut = 100000;
@@ -123,14 +122,6 @@ void SettingsStore::Save(const ViewSettings& settings) const {
     }
     key_.WriteString(Bands, bands);
     WriteInt(key_, BandRows, settings.bandsOnTwoRows ? 1 : 0);
-}
-
-bool SettingsStore::ReadWin98() const {
-    if (const std::optional<std::uint32_t> value = key_.ReadDword(Win98)) {
-        return *value != 0;
-    }
-    key_.WriteDword(Win98, 1);
-    return true;
 }
 
 } // namespace qv::win32

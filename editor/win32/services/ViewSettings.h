@@ -2,6 +2,7 @@
 // The main window's settings under HKEY_CURRENT_USER\Software\Trevanta\Quorvel Developer:
 // placement, the current script, the view, the tool bars, the tips and the recent files.
 #include "common/win32/Registry.h"
+#include "editor/core/document/CommandStates.h"
 
 #include <windows.h>
 
@@ -11,7 +12,7 @@
 
 namespace qv::win32 {
 
-enum class ScriptView { Icon = 0, List = 1, Text = 2 };
+using ScriptView = editor::ScriptView;
 
 struct ViewSettings {
     // The restored (not maximised) frame in screen coordinates, and whether it was maximised.
@@ -38,10 +39,6 @@ class SettingsStore {
     ViewSettings Load() const;
     // The window's settings of the closing steps.
     void Save(const ViewSettings& settings) const;
-
-    // "Win98": read as a boolean; when it cannot be read it is written as true and true is
-    // the answer.
-    bool ReadWin98() const;
 
   private:
     RegistryKey key_;

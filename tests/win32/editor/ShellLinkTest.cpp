@@ -72,11 +72,12 @@ TEST_F(ShellLinkTest, ASubfolderIsMadeWhenMissing) {
     shortcut.PathName = target_;
     shortcut.Discription = "report.final.qvc";
     shortcut.ShellFolder = std::string(FolderName) + "\\Tools";
-    const std::string written = shortcut.Write();
-    EXPECT_EQ(written, folder_ + "\\Tools\\report.final.lnk");
-    EXPECT_NE(::GetFileAttributesA(written.c_str()), INVALID_FILE_ATTRIBUTES);
+    const Result<std::string> written = shortcut.Write();
+    ASSERT_TRUE(written.Ok()) << written.Error().Message();
+    EXPECT_EQ(written.Value(), folder_ + "\\Tools\\report.final.lnk");
+    EXPECT_NE(::GetFileAttributesA(written.Value().c_str()), INVALID_FILE_ATTRIBUTES);
     // Written again into the folder that now exists.
-    EXPECT_EQ(shortcut.Write(), written);
+    EXPECT_EQ(shortcut.Write().Value(), written.Value());
 }
 
 TEST_F(ShellLinkTest, LinkNamesFollowTheDescriptionsLastDot) {
@@ -96,6 +97,16 @@ TEST_F(ShellLinkTest, AnUnknownFolderNameIsARegistryErrorAndWritesNothing) {
     ASSERT_TRUE(Folders().WriteString("QvEmptyFolder", ""));
     EXPECT_THROW(GetShellFolder("QvEmptyFolder"), RegistryError) << "an empty value";
     Folders().DeleteValue("QvEmptyFolder");
+    EXPECT_EQ(::GetFileAttributesA((folder_ + "\\plain.lnk").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // The component says the same as a result, not an exception.
+    Shortcut shortcut;
+    shortcut.PathName = target_;
+    shortcut.Discription = "plain";
+    shortcut.ShellFolder = "QvNoSuchShellFolder";
+    const Result<std::string> written = shortcut.Write();
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error().Message(), "\"QvNoSuchShellFolder\" item not found in registry");
     EXPECT_EQ(::GetFileAttributesA((folder_ + "\\plain.lnk").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

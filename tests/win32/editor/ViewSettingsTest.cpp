@@ -1,5 +1,9 @@
 #include "editor/win32/services/ViewSettings.h"
 
+#include "editor/core/installation/Options.h"
+#include "editor/win32/installation/InstallServices.h"
+#include "editor/win32/services/EditorServices.h"
+
 #include <gtest/gtest.h>
 
 namespace qv::win32 {
@@ -81,15 +85,30 @@ TEST_F(ViewSettingsTest, DamagedValuesKeepTheirDefaults) {
     EXPECT_TRUE(loaded.bandOrder.empty());
 }
 
+// The main window's start asks the options model, which owns the rule, through the real
+// registry: the editor's own key in this throw-away prefix, its value put back afterwards.
 TEST_F(ViewSettingsTest, Win98IsCreatedAsTrueWhenMissingAndReadAsStored) {
-    EXPECT_TRUE(store.ReadWin98());
-    EXPECT_EQ(key.ReadDword("Win98"), 1u);
-    key.WriteDword("Win98", 0);
-    EXPECT_FALSE(store.ReadWin98());
-    EXPECT_EQ(key.ReadDword("Win98"), 0u) << "a stored value is not rewritten";
-    key.WriteString("Win98", "True"); // not readable as a boolean: written as true again
-    EXPECT_TRUE(store.ReadWin98());
-    EXPECT_EQ(key.ReadDword("Win98"), 1u);
+    const RegistryKey editorKey(HKEY_CURRENT_USER, DeveloperKeyPath);
+    const std::optional<std::uint32_t> before = editorKey.ReadDword("Win98");
+    editorKey.DeleteValue("Win98");
+    InstallRegistry registry;
+
+    EXPECT_TRUE(editor::StartupTitleShading(registry));
+    EXPECT_EQ(editorKey.ReadDword("Win98"), 1u);
+    editorKey.WriteDword("Win98", 0);
+    EXPECT_FALSE(editor::StartupTitleShading(registry));
+    EXPECT_EQ(editorKey.ReadDword("Win98"), 0u) << "a stored value is not rewritten";
+    EXPECT_EQ(editor::ReadTitleShading(registry), false);
+    editorKey.WriteString("Win98", "True"); // not readable as a boolean: written as true again
+    EXPECT_EQ(editor::ReadTitleShading(registry), std::nullopt) << "after the options dialog";
+    EXPECT_TRUE(editor::StartupTitleShading(registry));
+    EXPECT_EQ(editorKey.ReadDword("Win98"), 1u);
+
+    if (before) {
+        editorKey.WriteDword("Win98", *before);
+    } else {
+        editorKey.DeleteValue("Win98");
+    }
 }
 
 } // namespace
