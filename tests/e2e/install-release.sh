@@ -151,4 +151,6 @@ release_end_to_end() {
     e2e_pass $name
 }
 
+before=$((e2e_passed + e2e_failed + e2e_skipped))
 release_end_to_end
+e2e_verdict_given release_end_to_end "$before"

@@ -198,7 +198,7 @@ restore_rows() {
 uninstall() {
     local name=uninstall wait
     if [ ! -f "${QV_QVREMOVE:-}" ]; then
-        echo "SKIP $e2e_group/$name: qvremove.exe is not built"
+        e2e_skip_case $name "qvremove.exe is not built"
         return
     fi
     [ -f "$bin_dir/Startup/QvMail.lnk" ] || {
@@ -290,8 +290,10 @@ wizard_from_text_view() {
 
 # A scenario that fails half-way may leave the editor up: it must not hold up the next one.
 install_case() {
+    local before=$((e2e_passed + e2e_failed + e2e_skipped))
     "$@"
     e2e_driver none qvdev.exe >/dev/null || e2e_fail "$1" "qvdev.exe was left running"
+    e2e_verdict_given "$1" "$before"
 }
 install_case install_start
 install_case restore_rows
