@@ -98,26 +98,6 @@ std::optional<std::string> BrowseForFolder(HWND owner, const std::string& title)
     return std::string(path);
 }
 
-bool Win32PathProbe::IsFile(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-bool Win32PathProbe::IsFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-std::optional<editor::LinkTarget> ShortcutLinks::ReadLink(const std::string& path) {
-    Shortcut link;
-    link.LinkName = path;
-    link.Read();
-    if (link.PathName.empty()) {
-        return std::nullopt;
-    }
-    return editor::LinkTarget{link.PathName, link.Arguments, link.ShowCmd};
-}
-
 void ShowText(const Window& control, const std::string& text) {
     if (control.Text() != text) {
         control.SetText(text);
@@ -130,23 +110,6 @@ void ShowCheck(const Window& control, bool checked) {
 
 bool IsChecked(const Window& control) {
     return Button(control.Handle()).Checked();
-}
-
-std::vector<std::string> Win32WindowLister::TopLevelTitles() {
-    constexpr int TitleLength = 255;
-    // A bound on the walk, should the z-order change under it into a loop.
-    constexpr int MaximumWindows = 10000;
-    std::vector<std::string> titles;
-    int walked = 0;
-    for (HWND window = ::GetTopWindow(nullptr); window != nullptr && walked < MaximumWindows;
-         window = ::GetWindow(window, GW_HWNDNEXT), ++walked) {
-        char title[TitleLength + 1] = {};
-        const int length = ::GetWindowTextA(window, title, sizeof(title));
-        if (length > 0) {
-            titles.emplace_back(title, static_cast<std::size_t>(length));
-        }
-    }
-    return titles;
 }
 
 } // namespace qv::win32

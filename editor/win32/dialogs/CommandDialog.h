@@ -49,28 +49,10 @@ std::optional<std::string> BrowseForFile(HWND owner, std::string_view filter,
 // The shell's folder picker; nothing when the user cancels.
 std::optional<std::string> BrowseForFolder(HWND owner, const std::string& title);
 
-class Win32PathProbe : public editor::PathProbe {
-  public:
-    bool IsFile(const std::string& path) override;
-    bool IsFolder(const std::string& path) override;
-};
-
-// Reads shortcuts through the editor's shell-shortcut component.
-class ShortcutLinks : public editor::LinkReader {
-  public:
-    std::optional<editor::LinkTarget> ReadLink(const std::string& path) override;
-};
-
 // Copies a model's field to a control without echoing a change back when it is the same.
 void ShowText(const Window& control, const std::string& text);
 void ShowCheck(const Window& control, bool checked);
 bool IsChecked(const Window& control);
-
-// The titles of the top-level windows for the window lists of the title and keystroke dialogs.
-class Win32WindowLister : public editor::WindowLister {
-  public:
-    std::vector<std::string> TopLevelTitles() override;
-};
 
 // The line a dialog's model builds for an add.
 inline std::string AddedLine(const editor::RunProgramModel& model) {

@@ -3,6 +3,7 @@
 #include "common/win32/MessageBox.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
+#include "editor/win32/services/DialogServices.h"
 
 namespace qv::win32 {
 namespace {
@@ -25,30 +26,10 @@ FormSpec DateSpec() {
                              ids::Calendar1);
 }
 
-std::string LocaleText(LCTYPE what) {
-    char text[128] = {};
-    const int length = ::GetLocaleInfoA(LOCALE_USER_DEFAULT, what, text, sizeof(text));
-    return length > 1 ? std::string(text, static_cast<std::size_t>(length - 1)) : std::string();
-}
-
 // Weeks start on Sunday: the calendar numbers the days from Monday (0) to Sunday (6).
 constexpr LPARAM Sunday = 6;
 
 } // namespace
-
-logic::CivilDate Win32Dates::Today() {
-    SYSTEMTIME now{};
-    ::GetLocalTime(&now);
-    return {now.wYear, now.wMonth, now.wDay};
-}
-
-std::string Win32Dates::ShortDateFormat() {
-    return LocaleText(LOCALE_SSHORTDATE);
-}
-
-std::string Win32Dates::LongMonthName(int month) {
-    return LocaleText(static_cast<LCTYPE>(LOCALE_SMONTHNAME1 + month - 1));
-}
 
 TfrmDate::TfrmDate(MessageLoop& loop, HWND owner, editor::DatePort& dates,
                    std::optional<std::string_view> command)

@@ -11,14 +11,6 @@
 
 namespace qv::win32 {
 
-// The editing machine's calendar and its locale's formats.
-class Win32Dates : public editor::DatePort {
-  public:
-    logic::CivilDate Today() override;
-    std::string ShortDateFormat() override;
-    std::string LongMonthName(int month) override;
-};
-
 class TfrmDate : public CommandDialog {
   public:
     TfrmDate(MessageLoop& loop, HWND owner, editor::DatePort& dates,

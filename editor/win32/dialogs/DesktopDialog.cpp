@@ -2,6 +2,7 @@
 
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
+#include "editor/win32/services/DialogServices.h"
 
 #include <algorithm>
 
@@ -34,18 +35,6 @@ FormSpec ChangeDesktopSpec() {
 }
 
 } // namespace
-
-std::string Win32Wallpaper::SavedWallpaper() {
-    char path[256] = {};
-    ::GetProfileStringA("DESKTOP", "WallPaper", "", path, sizeof(path));
-    return path;
-}
-
-void Win32Wallpaper::ShowWallpaper(const std::string& path) {
-    // Broadcast without SPIF_UPDATEINIFILE: the user's stored setting stays as it is.
-    ::SystemParametersInfoA(SPI_SETDESKWALLPAPER, 0, const_cast<char*>(path.c_str()),
-                            SPIF_SENDCHANGE);
-}
 
 TfrmChangeDesktop::TfrmChangeDesktop(MessageLoop& loop, HWND owner, editor::PathProbe& paths,
                                      editor::WallpaperPort& wallpaper,

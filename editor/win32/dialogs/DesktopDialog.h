@@ -13,13 +13,6 @@
 
 namespace qv::win32 {
 
-// The user's wallpaper: read from the profile settings, shown for the running logon only.
-class Win32Wallpaper : public editor::WallpaperPort {
-  public:
-    std::string SavedWallpaper() override;
-    void ShowWallpaper(const std::string& path) override;
-};
-
 class TfrmChangeDesktop : public CommandDialog {
   public:
     TfrmChangeDesktop(MessageLoop& loop, HWND owner, editor::PathProbe& paths,

@@ -3,6 +3,7 @@
 #include "editor/core/document/ScriptDocument.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
+#include "editor/win32/services/DialogServices.h"
 
 #include <array>
 
@@ -25,7 +26,8 @@ static_assert(ids::Edit1Browse == ids::Edit1 + 1 && ids::Edit2Browse == ids::Edi
 
 constexpr DWORD BoxStyle = ES_AUTOHSCROLL | WS_GROUP;
 
-// Each box with its browse button sits where the other of its pair does; one of each pair shows.
+// Each box with its browse button sits where the other of its pair does; one of each pair
+// shows.
 constexpr ControlSpec FileCommandControls[] = {
     {ids::GroupBox1, ControlKind::GroupBox, 8, 4, 384, 50, "Source : "},
     {ids::RadioButton3, ControlKind::RadioButton, 18, 24, 56, 18, "File", WS_GROUP},

@@ -3,6 +3,7 @@
 #include "common/win32/Registry.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
+#include "editor/win32/services/DialogServices.h"
 #include "editor/win32/services/EditorServices.h"
 
 #include <winnetwk.h>
@@ -29,62 +30,7 @@ FormSpec MapDrvSpec(MapDriveMode mode) {
                              312, 115, MapDrvControls, ids::DriveLet);
 }
 
-constexpr const char* HistoryKey = "Path History";
-constexpr const char* HistoryCount = "Count";
-
-std::string HistoryValue(std::size_t index) {
-    return "Path" + std::to_string(index + 1);
-}
-
 } // namespace
-
-std::vector<editor::DriveInUse> Win32Drives::DrivesInUse() {
-    std::vector<editor::DriveInUse> drives;
-    // An empty floppy or card reader must not ask the user to insert a disk.
-    const UINT errorMode = ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    const DWORD letters = ::GetLogicalDrives();
-    for (int i = 0; i < 26; ++i) {
-        if ((letters & (1u << i)) == 0) {
-            continue;
-        }
-        const char letter = static_cast<char>('A' + i);
-        const std::string device = std::string(1, letter) + ":";
-        const std::string root = device + "\\";
-        char name[MAX_PATH] = {};
-        DWORD length = sizeof(name);
-        if (::GetDriveTypeA(root.c_str()) == DRIVE_REMOTE) {
-            if (::WNetGetConnectionA(device.c_str(), name, &length) != NO_ERROR) {
-                name[0] = '\0';
-            }
-        } else if (::GetVolumeInformationA(root.c_str(), name, sizeof(name), nullptr, nullptr,
-                                           nullptr, nullptr, 0) == FALSE) {
-            name[0] = '\0';
-        }
-        drives.push_back({letter, device + " " + name});
-    }
-    ::SetErrorMode(errorMode);
-    return drives;
-}
-
-std::vector<std::string> RegistryPathHistory::LoadPathHistory() {
-    const RegistryKey key = RegistryKey(HKEY_CURRENT_USER, DeveloperKeyPath).SubKey(HistoryKey);
-    std::vector<std::string> paths;
-    const std::uint32_t count = key.ReadDword(HistoryCount).value_or(0);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (std::optional<std::string> path = key.ReadString(HistoryValue(i))) {
-            paths.push_back(std::move(*path));
-        }
-    }
-    return paths;
-}
-
-void RegistryPathHistory::SavePathHistory(const std::vector<std::string>& paths) {
-    const RegistryKey key = RegistryKey(HKEY_CURRENT_USER, DeveloperKeyPath).SubKey(HistoryKey);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        key.WriteString(HistoryValue(i), paths[i]);
-    }
-    key.WriteDword(HistoryCount, static_cast<std::uint32_t>(paths.size()));
-}
 
 TMapDrv::TMapDrv(MessageLoop& loop, HWND owner, MapDriveMode mode, editor::DrivePort& drives,
                  editor::PathHistoryStore& history, std::optional<std::string_view> command)

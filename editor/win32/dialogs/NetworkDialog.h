@@ -11,19 +11,6 @@
 
 namespace qv::win32 {
 
-// The machine's drives in use, as its drive list names them.
-class Win32Drives : public editor::DrivePort {
-  public:
-    std::vector<editor::DriveInUse> DrivesInUse() override;
-};
-
-// PathLoc's entries, per user under the editor's settings key.
-class RegistryPathHistory : public editor::PathHistoryStore {
-  public:
-    std::vector<std::string> LoadPathHistory() override;
-    void SavePathHistory(const std::vector<std::string>& paths) override;
-};
-
 class TMapDrv : public CommandDialog {
   public:
     TMapDrv(MessageLoop& loop, HWND owner, editor::MapDriveMode mode, editor::DrivePort& drives,

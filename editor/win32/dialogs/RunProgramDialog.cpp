@@ -3,6 +3,7 @@
 #include "editor/core/document/ScriptDocument.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
+#include "editor/win32/services/DialogServices.h"
 
 #include <commdlg.h>
 

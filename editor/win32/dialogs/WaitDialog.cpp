@@ -4,6 +4,7 @@
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
 #include "editor/win32/dialogs/WindowTitleDialog.h"
+#include "editor/win32/services/DialogServices.h"
 
 #include <cstdlib>
 

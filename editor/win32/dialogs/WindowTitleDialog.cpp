@@ -2,6 +2,7 @@
 
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/CommandDialog.h"
+#include "editor/win32/services/DialogServices.h"
 
 namespace qv::win32 {
 namespace {

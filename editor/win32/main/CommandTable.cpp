@@ -281,8 +281,8 @@ RowEditHandler RowEditHandlerFor(editor::RowEditor editor) {
     return index < RowEditHandlers.size() ? RowEditHandlers[index] : nullptr;
 }
 
-const WindowCommand* FindWindowCommand(std::span<const WindowCommand> table, int id) {
-    for (const WindowCommand& command : table) {
+const MainCommand* FindMainCommand(std::span<const MainCommand> table, int id) {
+    for (const MainCommand& command : table) {
         if (command.id == id) {
             return &command;
         }

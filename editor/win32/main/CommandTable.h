@@ -48,7 +48,7 @@ const AddCommand* FindAddCommand(int id);
 
 // A command of the window itself. Its caption is the menu's, the key's name after a tab; a
 // tool-bar button of its own has none.
-struct WindowCommand {
+struct MainCommand {
     int id;
     const char* caption = nullptr;
     BYTE modifiers = 0;                      // FCONTROL, FSHIFT, FALT
@@ -57,7 +57,7 @@ struct WindowCommand {
     editor::CommandRule rule = editor::CommandRule::Always;
 };
 
-const WindowCommand* FindWindowCommand(std::span<const WindowCommand> table, int id);
+const MainCommand* FindMainCommand(std::span<const MainCommand> table, int id);
 
 // Opens the editor of the focused row (EditInPlace is set around it): on OK it rewrites the
 // row (ScriptDocument::RewriteFocusedRow, SetFocusedRowIcon) and calls RefreshLines() where

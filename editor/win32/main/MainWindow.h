@@ -78,8 +78,8 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
 
     // ---- Commands (MainWindowCommands.cpp) ----
     // The window's own commands: ID, caption, key, what it does, when it is available.
-    static std::span<const WindowCommand> Commands();
-    void RunCommand(const WindowCommand& command);
+    static std::span<const MainCommand> Commands();
+    void RunCommand(const MainCommand& command);
     // The save prompt: true when the command that asked goes on.
     bool SavePrompt();
     bool SaveCommand();

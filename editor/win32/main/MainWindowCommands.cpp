@@ -56,10 +56,10 @@ int TfrmView::Ask(const std::string& text, UINT flags) {
     return ShowMessage(Handle(), text, flags);
 }
 
-std::span<const WindowCommand> TfrmView::Commands() {
+std::span<const MainCommand> TfrmView::Commands() {
     using editor::CommandRule;
     using W = TfrmView;
-    static constexpr WindowCommand Table[] = {
+    static constexpr MainCommand Table[] = {
         // File
         {.id = ids::New1,
          .caption = "&New\tCtrl+N",
@@ -218,13 +218,13 @@ void TfrmView::OnCommand(int id, int code) {
         }
         return;
     }
-    if (const WindowCommand* command = FindWindowCommand(Commands(), id)) {
+    if (const MainCommand* command = FindMainCommand(Commands(), id)) {
         RunCommand(*command);
     }
 }
 
 // A key or a posted command reaches only what the menus would offer.
-void TfrmView::RunCommand(const WindowCommand& command) {
+void TfrmView::RunCommand(const MainCommand& command) {
     if (command.run != nullptr && StateOf(command.rule).enabled) {
         command.run(*this);
     }

@@ -125,8 +125,8 @@ UniqueMenu AddMenu(Captions which) {
     return menu;
 }
 
-const WindowCommand& CommandOf(std::span<const WindowCommand> table, int id) {
-    const WindowCommand* command = FindWindowCommand(table, id);
+const MainCommand& CommandOf(std::span<const MainCommand> table, int id) {
+    const MainCommand* command = FindMainCommand(table, id);
     // Every ID of the menu lists has its row; a missing one is a mistake of this file.
     if (command == nullptr) {
         throw std::logic_error("a menu names a command without a row: " + std::to_string(id));
@@ -135,7 +135,7 @@ const WindowCommand& CommandOf(std::span<const WindowCommand> table, int id) {
 }
 
 // Fills a menu from its list: items, separators and the Add submenu with the given captions.
-void FillMenu(Menu menu, std::span<const int> layout, std::span<const WindowCommand> table,
+void FillMenu(Menu menu, std::span<const int> layout, std::span<const MainCommand> table,
               Captions addCaptions) {
     for (const int id : layout) {
         if (id == Separator) {
@@ -149,7 +149,7 @@ void FillMenu(Menu menu, std::span<const int> layout, std::span<const WindowComm
 }
 
 // Takes a command's item out of a menu, or puts it back in its place of the menu's list.
-void ShowItem(Menu menu, std::span<const int> layout, std::span<const WindowCommand> table, int id,
+void ShowItem(Menu menu, std::span<const int> layout, std::span<const MainCommand> table, int id,
               bool shown) {
     if (std::ranges::find(layout, id) == layout.end() || shown == menu.Contains(id)) {
         return;
@@ -182,7 +182,7 @@ std::span<const ToolButton> TfrmView::MainButtonSpecs() {
 }
 
 void TfrmView::BuildMenus() {
-    const std::span<const WindowCommand> table = Commands();
+    const std::span<const MainCommand> table = Commands();
     UniqueMenu file = CreatePopupMenu();
     fileMenu_ = Menu(file.Get());
     FillMenu(fileMenu_, FileMenu, table, Captions::EditMenu);
@@ -297,13 +297,13 @@ void TfrmView::UpdateCommandStates() {
     }
     const Menu bar(menuBar_.Get());
     const Menu context = Menu(contextMenu_.Get()).Popup(0);
-    const std::span<const WindowCommand> table = Commands();
+    const std::span<const MainCommand> table = Commands();
     const std::pair<Menu, std::span<const int>> menus[] = {
         {fileMenu_, FileMenu}, {editMenu_, EditMenu},  {viewMenu_, ViewMenu},
         {helpMenu_, HelpMenu}, {context, ContextMenu},
     };
     std::vector<AcceleratorKey> keys;
-    for (const WindowCommand& command : table) {
+    for (const MainCommand& command : table) {
         const editor::CommandState state = StateOf(command.rule);
         for (const auto& [menu, layout] : menus) {
             ShowItem(menu, layout, table, command.id, state.shown);

@@ -12,6 +12,7 @@
 #include "editor/win32/dialogs/WindowPositionDialog.h"
 #include "editor/win32/dialogs/WindowTitleDialog.h"
 #include "editor/win32/main/CommandTable.h"
+#include "editor/win32/services/DialogServices.h"
 #include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
