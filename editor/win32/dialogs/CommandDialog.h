@@ -82,13 +82,12 @@ std::optional<std::string> AddThrough(CommandContext& context, Args&&... args) {
 // model says.
 template <typename Form, typename... Args>
 void EditThrough(CommandContext& context, Args&&... args) {
-    const int focused = context.document.FocusedRow();
-    if (focused < 0 || focused >= static_cast<int>(context.document.CommandCount())) {
+    const std::optional<std::string> command = FocusedCommand(context.document);
+    if (!command) {
         return;
     }
-    const std::string command = context.document.Rows()[static_cast<std::size_t>(focused)].Command;
     Form form(context.loop, context.owner, std::forward<Args>(args)...,
-              std::optional<std::string_view>(command));
+              std::optional<std::string_view>(*command));
     if (form.ShowModal(context.owner)) {
         form.Model().ApplyOk(context.document, editor::DialogUse::Edit);
     }

@@ -119,13 +119,12 @@ std::optional<std::string> ChangeSystemDate2Click(CommandContext& context) {
 }
 
 void EditDate(CommandContext& context) {
-    const int focused = context.document.FocusedRow();
-    if (focused < 0 || focused >= static_cast<int>(context.document.CommandCount())) {
+    const std::optional<std::string> command = FocusedCommand(context.document);
+    if (!command) {
         return;
     }
     Win32Dates dates;
-    const std::string command = context.document.Rows()[static_cast<std::size_t>(focused)].Command;
-    TfrmDate form(context.loop, context.owner, dates, std::optional<std::string_view>(command));
+    TfrmDate form(context.loop, context.owner, dates, std::optional<std::string_view>(*command));
     if (form.Refusal()) {
         ShowError(context.owner, *form.Refusal());
         return;

@@ -68,12 +68,12 @@ std::optional<std::string> RunScript1Click(CommandContext& context) {
 // The dialog preset with the row's file; Cancel leaves that file, which the row is rewritten
 // with all the same.
 void EditRunScript(CommandContext& context) {
-    const int focused = context.document.FocusedRow();
-    if (focused < 0 || focused >= static_cast<int>(context.document.CommandCount())) {
+    const std::optional<std::string> command = FocusedCommand(context.document);
+    if (!command) {
         return;
     }
     editor::RunScriptModel model;
-    model.FromLine(context.document.Rows()[static_cast<std::size_t>(focused)].Command);
+    model.FromLine(*command);
     if (const std::optional<std::string> chosen = BrowseForFile(
             context.owner, editor::RunScriptFilter, model.FileName, OFN_PATHMUSTEXIST)) {
         model.FileName = *chosen;
@@ -274,6 +274,14 @@ const AddCommand* FindAddCommand(int id) {
         }
     }
     return nullptr;
+}
+
+std::optional<std::string> FocusedCommand(const editor::ScriptDocument& document) {
+    const int focused = document.FocusedRow();
+    if (focused < 0 || focused >= static_cast<int>(document.CommandCount())) {
+        return std::nullopt;
+    }
+    return document.Rows()[static_cast<std::size_t>(focused)].Command;
 }
 
 RowEditHandler RowEditHandlerFor(editor::RowEditor editor) {

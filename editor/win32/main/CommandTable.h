@@ -59,6 +59,10 @@ struct MainCommand {
 
 const MainCommand* FindMainCommand(std::span<const MainCommand> table, int id);
 
+// The command of the focused row; none when no command row has the focus (the end row, or
+// nothing).
+std::optional<std::string> FocusedCommand(const editor::ScriptDocument& document);
+
 // Opens the editor of the focused row (EditInPlace is set around it): on OK it rewrites the
 // row (ScriptDocument::RewriteFocusedRow, SetFocusedRowIcon) and calls RefreshLines() where
 // its command says so; on Cancel it changes nothing.

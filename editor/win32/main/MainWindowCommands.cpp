@@ -9,6 +9,7 @@
 #include "editor/win32/main/MainWindow.h"
 #include "editor/win32/main/TipOfTheDay.h"
 #include "editor/win32/services/HelpTopics.h"
+#include "interpreter/logic/OpsPaths.h"
 #include "language/CompiledScript.h"
 #include "language/Text.h"
 
@@ -39,11 +40,6 @@ std::optional<std::string> AskScriptFile(HWND owner, bool save) {
         return std::nullopt;
     }
     return std::string(file);
-}
-
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("\\:");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -367,7 +363,7 @@ void TfrmView::CreateShortcutofScript1Click() {
     const std::string& source = document_.State().CurrentFile;
     const std::string compiled =
         source.substr(0, source.size() >= 3 ? source.size() - 3 : 0) + "qvc";
-    Shortcut1.Discription = FileNameOf(compiled);
+    Shortcut1.Discription = logic::ExtractFileName(compiled);
     Shortcut1.ShellFolder = "Desktop";
     Shortcut1.PathName = compiled;
     if (const Result<std::string> written = Shortcut1.Write()) {
