@@ -91,11 +91,14 @@ install_start() {
 
     # Marking and unmarking returns Finish to disabled; then both entries are marked. A "-"
     # typed first must not move the selection to the next header, as the list's own search would.
-    if ! e2e_driver select "$wizard" ListBox1 "$link" + key "$wizard" ListBox1 189 + sleep 600 + \
-        key "$wizard" ListBox1 32 + sleep 600 + \
-        enabled "$wizard" cmdFinish + key "$wizard" ListBox1 32 + sleep 600 + \
-        disabled "$wizard" cmdFinish + key "$wizard" ListBox1 32 + sleep 600 + \
-        select "$wizard" ListBox1 "$run" + key "$wizard" ListBox1 32 + sleep 600 + \
+    # Posted keys arrive in order: the mark the space leaves on $link shows the "-" moved nothing.
+    if ! e2e_driver select "$wizard" ListBox1 "$link" + key "$wizard" ListBox1 189 + \
+        key "$wizard" ListBox1 32 + wait-row "$wizard" ListBox1 "$link" "  [X] - QvMail.lnk" 10000 + \
+        wait-enabled "$wizard" cmdFinish 10000 + key "$wizard" ListBox1 32 + \
+        wait-disabled "$wizard" cmdFinish 10000 + key "$wizard" ListBox1 32 + \
+        wait-row "$wizard" ListBox1 "$link" "  [X] - QvMail.lnk" 10000 + \
+        select "$wizard" ListBox1 "$run" + key "$wizard" ListBox1 32 + \
+        wait-row "$wizard" ListBox1 "$run" '  [X] - QvTray - C:\windows\notepad.exe' 10000 + \
         rows "$wizard" ListBox1 "$(e2e_host_path "$marked")" + click "$wizard" cmdFinish + \
         wait-window "$prompt" 20000 + text "$prompt" MessageText "$(e2e_host_path "$e2e_out/moved.txt")" + \
         click "$prompt" OK; then
