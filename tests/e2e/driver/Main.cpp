@@ -462,8 +462,10 @@ bool StepWaitRow(const Args& args, Session& session) {
                 begin = rows.find('\n', begin);
                 begin = begin == std::string::npos ? begin : begin + 1;
             }
-            title = begin == std::string::npos ? std::string()
-                                               : rows.substr(begin, rows.find('\t', begin) - begin);
+            // A list view's row is its title up to the first tab; a list box's the whole line.
+            title = begin == std::string::npos
+                        ? std::string()
+                        : rows.substr(begin, rows.find_first_of("\t\n", begin) - begin);
             if (begin != std::string::npos && title == args[3])
                 return true;
         }
