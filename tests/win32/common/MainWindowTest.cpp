@@ -152,8 +152,7 @@ TEST(MainWindow, TheListFillsTheSpaceBetweenTheBarsAtEverySize) {
     SampleMain window(loop);
     ASSERT_TRUE(window.IsAlive()) << "no window station (run under a display)";
     for (SIZE size : {SIZE{640, 480}, SIZE{300, 200}}) {
-        ::SetWindowPos(window.Handle(), nullptr, 0, 0, size.cx, size.cy,
-                       SWP_NOMOVE | SWP_NOZORDER);
+        ::SetWindowPos(window.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
         const RECT client = window.Self().ClientRect();
         const RECT list = PlaceInParent(window.Rows());
         const RECT bars = PlaceInParent(window.Bars());

@@ -1,7 +1,7 @@
-#include "tests/win32/TestSupport.h"
 #include "interpreter/core/SendKey.h"
 #include "interpreter/win32/services/Win32Keyboard.h"
 #include "interpreter/win32/services/Win32WindowList.h"
+#include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "tests/win32/TestSupport.h"
 #include "common/win32/Com.h"
 #include "common/win32/Owners.h"
 #include "interpreter/win32/services/Win32Ini.h"
 #include "interpreter/win32/services/Win32Launcher.h"
+#include "tests/win32/TestSupport.h"
 
 #include <objbase.h>
 #include <objidl.h>

@@ -1,8 +1,8 @@
-#include "tests/win32/TestSupport.h"
 #include "interpreter/win32/ControlIds.h"
 #include "interpreter/win32/dialogs/MenuFrm.h"
 #include "interpreter/win32/dialogs/ReplaceFrm.h"
 #include "interpreter/win32/services/Win32Services.h"
+#include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
 

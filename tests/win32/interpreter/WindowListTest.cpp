@@ -1,5 +1,5 @@
-#include "tests/win32/TestSupport.h"
 #include "interpreter/win32/services/Win32WindowList.h"
+#include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
 
