@@ -49,7 +49,9 @@ class FakeDocumentHost : public DocumentFiles,
     std::vector<IconRequest> icons;
     int iconClears = 0;
 
-    std::optional<std::string> clipboard;
+    std::optional<std::string> clipboard;     // the plain text
+    std::optional<std::string> clipboardRows; // the editor's own format
+    bool clipboardBusy = false;               // another program holds the clipboard
 
     std::vector<std::string> compiled;
     std::string compileError;
@@ -81,7 +83,14 @@ class FakeDocumentHost : public DocumentFiles,
     void ClearIcons() override;
 
     std::optional<std::string> ClipboardText() override { return clipboard; }
-    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    std::optional<std::string> ClipboardRows() override { return clipboardRows; }
+    bool SetClipboardRows(const std::string& rows, const std::string& text) override {
+        if (clipboardBusy)
+            return false;
+        clipboardRows = rows;
+        clipboard = text;
+        return true;
+    }
 
     std::string CompileSavedScript(const std::string& sourcePath) override;
 
