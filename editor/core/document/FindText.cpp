@@ -31,7 +31,10 @@ std::size_t SequenceLength(unsigned char lead) {
 } // namespace
 
 std::string NothingFoundText(std::string_view query) {
-    return "\"" + std::string(query) + "\" was not found.";
+    std::string text = "\"";
+    text.append(query);
+    text.append("\" was not found.");
+    return text;
 }
 
 std::optional<std::size_t> FindRow(const std::vector<ScriptRow>& rows, std::size_t commandCount,

@@ -103,12 +103,17 @@ class OpenClipboardScope {
 
 } // namespace
 
-std::optional<std::string> EditorServices::ClipboardText() {
-    OpenClipboardScope clipboard(clipboardOwner_);
-    if (!clipboard.IsOpen()) {
-        return std::nullopt;
-    }
-    HANDLE data = ::GetClipboardData(CF_TEXT);
+namespace {
+
+// The editor's own format: rows as the document writes them, which no other program reads.
+UINT RowsFormat() {
+    static const UINT format = ::RegisterClipboardFormatA("Quorvel Script Rows");
+    return format;
+}
+
+// The text of one format of the open clipboard.
+std::optional<std::string> ReadFormat(UINT format) {
+    HANDLE data = ::GetClipboardData(format);
     if (data == nullptr) {
         return std::nullopt;
     }
@@ -123,24 +128,60 @@ std::optional<std::string> EditorServices::ClipboardText() {
     return result;
 }
 
-void EditorServices::SetClipboardText(const std::string& text) {
-    OpenClipboardScope clipboard(clipboardOwner_);
-    if (!clipboard.IsOpen()) {
-        return;
-    }
+// A movable block holding the text and its zero, for SetClipboardData.
+HGLOBAL TextBlock(const std::string& text) {
     HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
     if (block == nullptr) {
-        return;
+        return nullptr;
     }
-    if (void* target = ::GlobalLock(block)) {
-        std::memcpy(target, text.c_str(), text.size() + 1);
-        ::GlobalUnlock(block);
-        ::EmptyClipboard();
-        if (::SetClipboardData(CF_TEXT, block) != nullptr) {
-            return;
-        }
+    void* target = ::GlobalLock(block);
+    if (target == nullptr) {
+        ::GlobalFree(block);
+        return nullptr;
     }
-    ::GlobalFree(block);
+    std::memcpy(target, text.c_str(), text.size() + 1);
+    ::GlobalUnlock(block);
+    return block;
+}
+
+// Hands a block to the open clipboard, which owns it from then on.
+bool PutFormat(UINT format, HGLOBAL block) {
+    if (block == nullptr) {
+        return false;
+    }
+    if (::SetClipboardData(format, block) == nullptr) {
+        ::GlobalFree(block);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> EditorServices::ClipboardText() {
+    OpenClipboardScope clipboard(clipboardOwner_);
+    if (!clipboard.IsOpen()) {
+        return std::nullopt;
+    }
+    return ReadFormat(CF_TEXT);
+}
+
+std::optional<std::string> EditorServices::ClipboardRows() {
+    OpenClipboardScope clipboard(clipboardOwner_);
+    if (!clipboard.IsOpen() || RowsFormat() == 0) {
+        return std::nullopt;
+    }
+    return ReadFormat(RowsFormat());
+}
+
+bool EditorServices::SetClipboardRows(const std::string& rows, const std::string& text) {
+    OpenClipboardScope clipboard(clipboardOwner_);
+    if (!clipboard.IsOpen() || ::EmptyClipboard() == FALSE) {
+        return false;
+    }
+    const bool rowsPut = RowsFormat() != 0 && PutFormat(RowsFormat(), TextBlock(rows));
+    const bool textPut = PutFormat(CF_TEXT, TextBlock(text));
+    return rowsPut && textPut;
 }
 
 } // namespace qv::win32

@@ -508,20 +508,26 @@ bool StepWaitContains(const Args& args, Session& session) {
     }
 }
 
-// Replaces a control's text, as a paste of the whole text would (backslash-n stands for CR LF).
+// Backslash-n stands for CR LF in the texts a step is given.
+std::string WithLineBreaks(const std::string& given) {
+    std::string text;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == '\\' && i + 1 < given.size() && given[i + 1] == 'n') {
+            text += "\r\n";
+            ++i;
+        } else {
+            text += given[i];
+        }
+    }
+    return text;
+}
+
+// Replaces a control's text, as a paste of the whole text would.
 bool StepSetText(const Args& args, Session& session) {
     HWND control = RequireControl(args, session);
     if (!control)
         return false;
-    std::string text;
-    for (std::size_t i = 0; i < args[2].size(); ++i) {
-        if (args[2][i] == '\\' && i + 1 < args[2].size() && args[2][i + 1] == 'n') {
-            text += "\r\n";
-            ++i;
-        } else {
-            text += args[2][i];
-        }
-    }
+    const std::string text = WithLineBreaks(args[2]);
     DWORD_PTR done = 0;
     if (SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                             SMTO_NORMAL, 60000, &done) &&
@@ -529,6 +535,95 @@ bool StepSetText(const Args& args, Session& session) {
         return true;
     Report("cannot set the text of " + args[1]);
     return false;
+}
+
+// Waits until one part of a status bar reads a text.
+bool StepWaitPart(const Args& args, Session& session) {
+    const DWORD start = GetTickCount();
+    std::string text;
+    for (;;) {
+        HWND top = FindTopWindow(args[0], session.processId, true);
+        HWND bar = top ? FindControl(top, args[1]) : nullptr;
+        if (bar && ReadStatusPart(bar, static_cast<int>(Number(args[2])), text) && text == args[3])
+            return true;
+        if (GetTickCount() - start >= Number(args[4])) {
+            Report("part " + args[2] + " of " + args[1] + " did not read \"" + args[3] +
+                   "\" within " + args[4] + " ms (last \"" + text + "\")");
+            return false;
+        }
+        Sleep(10);
+    }
+}
+
+// Puts plain text on the clipboard as another program would, and nothing else.
+bool StepSetClipboard(const Args& args, Session&) {
+    const std::string text = WithLineBreaks(args[0]);
+    if (!OpenClipboard(nullptr)) {
+        Report("cannot open the clipboard");
+        return false;
+    }
+    bool ok = EmptyClipboard() != 0;
+    HGLOBAL block = ok ? GlobalAlloc(GMEM_MOVEABLE, text.size() + 1) : nullptr;
+    if (void* target = block ? GlobalLock(block) : nullptr) {
+        CopyMemory(target, text.c_str(), text.size() + 1);
+        GlobalUnlock(block);
+        ok = SetClipboardData(CF_TEXT, block) != nullptr;
+        if (!ok)
+            GlobalFree(block);
+    } else {
+        ok = false;
+    }
+    CloseClipboard();
+    if (!ok)
+        Report("cannot put text on the clipboard");
+    return ok;
+}
+
+// Waits until the clipboard's plain text reads a text.
+bool StepWaitClipboard(const Args& args, Session&) {
+    const std::string wanted = WithLineBreaks(args[0]);
+    const DWORD start = GetTickCount();
+    std::string text;
+    for (;;) {
+        if (OpenClipboard(nullptr)) {
+            text.clear();
+            if (HANDLE data = GetClipboardData(CF_TEXT)) {
+                if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+                    text.assign(bytes, strnlen(bytes, GlobalSize(data)));
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+            if (text == wanted)
+                return true;
+        }
+        if (GetTickCount() - start >= Number(args[1])) {
+            Report("the clipboard did not read \"" + args[0] + "\" within " + args[1] +
+                   " ms (last \"" + text + "\")");
+            return false;
+        }
+        Sleep(10);
+    }
+}
+
+// Waits until a control of a window has the keyboard focus of its thread.
+bool StepWaitFocus(const Args& args, Session& session) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HWND top = FindTopWindow(args[0], session.processId, true);
+        HWND control = top ? FindControl(top, args[1]) : nullptr;
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (control && GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &info) &&
+            info.hwndFocus == control)
+            return true;
+        if (GetTickCount() - start >= Number(args[2])) {
+            Report(args[1] + " of \"" + args[0] + "\" did not get the focus within " + args[2] +
+                   " ms");
+            return false;
+        }
+        Sleep(10);
+    }
 }
 
 bool StepSelect(const Args& args, Session& session) {
@@ -570,6 +665,10 @@ const Step Steps[] = {
     {"time-rows", 4, 4, StepTimeRows},
     {"command", 2, 2, StepCommand},
     {"select", 3, 3, StepSelect},
+    {"wait-part", 5, 5, StepWaitPart},
+    {"set-clipboard", 1, 1, StepSetClipboard},
+    {"wait-clipboard", 2, 2, StepWaitClipboard},
+    {"wait-focus", 3, 3, StepWaitFocus},
     {"set-text", 3, 3, StepSetText},
     {"wait-row", 5, 5, StepWaitRow},
     {"overlay", 4, 4, StepOverlay},
