@@ -8,7 +8,7 @@ namespace qv::win32 {
 namespace {
 
 constexpr ControlSpec Controls[] = {
-    {ids::FindWhatLabel, ControlKind::Label, 8, 12, 70, 16, "Fi&nd what:"},
+    {ids::FindWhatLabel, ControlKind::Label, 8, 12, 70, 16, "Find what:"},
     {ids::FindWhat, ControlKind::Edit, 80, 8, 220, 22, "", ES_AUTOHSCROLL, false, WS_EX_CLIENTEDGE},
     {ids::FindOK, ControlKind::DefaultButton, 312, 7, 80, 25, "&Find Next"},
     {ids::FindCancel, ControlKind::Button, 312, 38, 80, 25, "Cancel"},

@@ -579,7 +579,11 @@ void TfrmView::MoveRowsCommand(int direction) {
     document_.MoveRows(direction);
 }
 
+// The menu tool bar comes back first when it was hidden.
 void TfrmView::MenuSelectorCommand() {
+    if (!Menu(menuBar_.Get()).IsChecked(ids::ShowMenuToolbar1)) {
+        ToggleToolbar(ids::ShowMenuToolbar1);
+    }
     const ComboBox selector = menuBand_->Selector();
     ::SetFocus(selector.Handle());
     selector.Send(CB_SHOWDROPDOWN, TRUE);
