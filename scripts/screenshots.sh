@@ -109,6 +109,12 @@ DIALOGS
     # A change not yet saved: the status bar's Modified panel.
     drive command $view On1 + wait-part $view StatusBar1 1 Modified 10000
     shot list-modified
+    # The Edit and View menus, opened as Alt and their letter open them, then closed by Esc.
+    for menu in e v; do
+        drive menu $view $menu
+        shot "menu-$menu"
+        drive key $view ScriptList 27 + key $view ScriptList 27
+    done
     drive command $view IconViewCommand
     shot icons
     drive command $view TextViewCommand

@@ -606,6 +606,17 @@ bool StepWaitClipboard(const Args& args, Session&) {
     }
 }
 
+// Opens a menu of a window's menu bar by its underlined letter, as Alt and the letter would.
+bool StepMenu(const Args& args, Session& session) {
+    HWND top = RequireTop(args[0], session);
+    if (!top || args[1].size() != 1) {
+        Report("no window or no menu letter " + args[1]);
+        return false;
+    }
+    return PostMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, static_cast<unsigned char>(args[1][0])) !=
+           0;
+}
+
 // Waits until a control of a window has the keyboard focus of its thread.
 bool StepWaitFocus(const Args& args, Session& session) {
     const DWORD start = GetTickCount();
@@ -669,6 +680,7 @@ const Step Steps[] = {
     {"set-clipboard", 1, 1, StepSetClipboard},
     {"wait-clipboard", 2, 2, StepWaitClipboard},
     {"wait-focus", 3, 3, StepWaitFocus},
+    {"menu", 2, 2, StepMenu},
     {"set-text", 3, 3, StepSetText},
     {"wait-row", 5, 5, StepWaitRow},
     {"overlay", 4, 4, StepOverlay},
@@ -740,6 +752,7 @@ int Usage() {
         "  command WINDOW NAME         post the editor's menu command NAME (or a number)\n"
         "  wait-part WINDOW BAR N TEXT MS  wait until part N of a status bar reads TEXT\n"
         "  wait-focus WINDOW CONTROL MS  wait until CONTROL has its thread's focus\n"
+        "  menu WINDOW LETTER          open the menu bar's menu of that underlined letter\n"
         "  set-clipboard TEXT          put TEXT (\\n for CR LF) on the clipboard as plain text\n"
         "  wait-clipboard TEXT MS      wait until the clipboard's plain text reads TEXT\n"
         "  select WINDOW LIST ROW      select and focus one row of a list view\n"
