@@ -2,7 +2,7 @@
 ; uninstaller with Windows and runs setup.exe there, so that the editor's "/install" start
 ; takes the installation's own steps (file types, the Run value, the program group, the
 ; uninstaller's copy in the Windows folder). packaging/make-release.sh builds it with
-;   makensis -DSTAGE=<folder of the release's files> -DOUTFILE=<installer> -DVERSION=<x.y>
+;   makensis -DSTAGE=<folder of the release's files> -DOUTFILE=<installer> -DVERSION=<x.y.z>
 ;            [-DICON=<the program icon>]
 ; Silent mode (/S) installs into the default folder, or the one given with /D=.
 
@@ -15,7 +15,7 @@ Target amd64-unicode
   !define OUTFILE "Quorvel-Setup.exe"
 !endif
 !ifndef VERSION
-  !define VERSION "2.0"
+  !define VERSION "2.0.0"
 !endif
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel"
 
@@ -32,7 +32,7 @@ InstallDir "$PROGRAMFILES64\Quorvel"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 ShowInstDetails show
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "Quorvel"
 VIAddVersionKey "CompanyName" "Trevanta"
 VIAddVersionKey "FileDescription" "Quorvel installer"

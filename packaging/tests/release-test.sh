@@ -56,9 +56,10 @@ if ! message=$(release 2>&1); then
     exit 1
 fi
 pass release
+version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 expected="Quorvel/ Quorvel/Tips.tod Quorvel/help/ Quorvel/help/Options.htm Quorvel/qvdev.exe Quorvel/qvremove.exe Quorvel/qvrun.exe Quorvel/qvtool.exe Quorvel/readme.txt Quorvel/setup.exe"
 listed=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
-    "$work/out/Quorvel-2.0.zip" | sort | tr '\n' ' ' | sed 's/ $//')
+    "$work/out/Quorvel-$version.zip" | sort | tr '\n' ' ' | sed 's/ $//')
 if [ "$listed" = "$expected" ]; then pass zip; else fail zip "holds: $listed"; fi
 
 # The silent installation: files in the program folder, the Add/Remove entry, and setup.exe
