@@ -1,5 +1,6 @@
 #include "editor/core/Installation.h"
 
+#include "editor/core/EventSource.h"
 #include "editor/core/FileTypes.h"
 #include "editor/core/RunValues.h"
 #include "editor/core/ScriptDocument.h"
@@ -35,6 +36,9 @@ std::vector<InstallEffect> InstallStartEffects(InstallSystem& system) {
     std::vector<InstallEffect> effects = FileTypeEffects(editorPath);
     effects.push_back(WriteTextEffect(MachineRunKey(), std::string(InterpreterRunValue),
                                       {RunValueData(system, InterpreterFileName), false}));
+    // The interpreter's runs reach the Event Log under its own source.
+    for (InstallEffect& effect : EventSourceEffects(system.ProgramFolder()))
+        effects.push_back(std::move(effect));
     const std::vector<GroupShortcut> shortcuts = ProgramGroupShortcuts(editorPath, windows);
     for (std::size_t i = 0; i < shortcuts.size(); ++i) {
         // The uninstaller's shortcut points at the copy made just before it.

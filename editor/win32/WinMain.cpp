@@ -1,6 +1,7 @@
 #include "common/win32/Com.h"
 #include "common/win32/Controls.h"
 #include "common/win32/MessageLoop.h"
+#include "editor/win32/InstallLog.h"
 #include "editor/win32/ViewFrm.h"
 
 #include <windows.h>
@@ -37,6 +38,10 @@ int Run(int showCommand) {
     InitCommonControlClasses();
     // The shell's link object and file dialogs want COM on this thread.
     ComScope com;
+    // A deployment tool's start: the installation's steps and an exit code, no window at all.
+    if (const std::optional<int> quiet = QuietInstallStart()) {
+        return *quiet;
+    }
     MessageLoop loop;
     TfrmView view(loop, nullptr, FirstArgument());
     if (!view.IsAlive()) {

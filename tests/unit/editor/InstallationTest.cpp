@@ -1,5 +1,6 @@
 #include "editor/core/Installation.h"
 #include "InstallFixture.h"
+#include "editor/core/EventSource.h"
 #include "editor/core/FileTypes.h"
 #include "editor/core/ShortcutName.h"
 
@@ -73,6 +74,8 @@ TEST_F(InstallationTest, TheInstallStartTakesItsStepsInOrder) {
     Lines expected = FileTypeWrites(Editor);
     const Lines rest = {
         "write " + KeyName(MachineRunKey()) + "\\qvrun=C:\\PROGRA~1\\QUORVEL\\qvrun.exe",
+        "write " + KeyName(EventSourceKey()) + "\\EventMessageFile=" + ProgramFolder + "qvrun.exe",
+        "write " + KeyName(EventSourceKey()) + "\\TypesSupported=7",
         "shortcut Programs\\Quorvel\\Quorvel Developer > " + Editor,
         "shortcut Programs\\Quorvel\\Quorvel > " + ProgramFolder + "qvrun.exe",
         "shortcut Programs\\Quorvel\\Read Me > " + ProgramFolder + "readme.txt",

@@ -1,5 +1,6 @@
 #include "editor/core/Uninstall.h"
 #include "InstallFixture.h"
+#include "editor/core/EventSource.h"
 #include "editor/core/FileTypes.h"
 #include "editor/core/Installation.h"
 
@@ -106,6 +107,7 @@ TEST_F(UninstallTest, RemovesWhatTheInstallationMadeAndKeepsTheScripts) {
     expected.push_back("remove if empty " + ProgramFolder + "Startup");
     expected.push_back("remove if empty " + ProgramFolder + "Backup");
     expected.push_back("remove after exit C:\\Windows\\qvremove.exe");
+    expected.push_back("delete key " + KeyName(EventSourceKey()));
     expected.push_back("delete key " + KeyName(AddRemoveKey));
     EXPECT_EQ(machine.journal, expected);
 
