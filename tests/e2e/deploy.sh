@@ -2,7 +2,8 @@
 # Deployment as a fleet's tools do it, in a fresh prefix of its own: the silent installer into a
 # custom folder (no window, exit code 0, every step made, the Add/Remove entry with its fields),
 # a silent upgrade over it (into the recorded folder, a running interpreter closed, scripts and
-# the import log kept, no wizard), the silent uninstaller (imports put back; the Run keys,
+# the import log kept, no wizard), the uninstaller answered No (1602, nothing removed), the
+# silent uninstaller (imports put back; the Run keys,
 # Startup folders, file types and event source as before the installation), then the MSI
 # installed and removed with msiexec /qn, ending as it began too. Each command's exit code is
 # read from the driver, which sees the whole Windows code.
@@ -158,6 +159,19 @@ as_before() {
     return 1
 }
 
+# A person who answers No has cancelled: 1602, and nothing is removed.
+declined_remove() {
+    local name=declined-remove output rc problems
+    output=$(e2e_driver start 'C:\windows\qvremove.exe' "$folder" + wait-window Quorvel 20000 + \
+        click Quorvel 7 + wait-exit 30000 2>&1)
+    rc=$(sed -n 's/.*ended with exit code 0x\([0-9A-F]*\).*/\1/p' <<<"$output" | tail -1)
+    rc=$([ -n "$rc" ] && echo $((16#$rc)) || echo "none")
+    problems=$(installed_problems "$folder")
+    [ -n "$(install_reg_value "$arp_key" DisplayName)" ] || problems+=" the Add/Remove entry is gone"
+    table "qvremove.exe \"$folder\", answered No" "$rc" "everything still installed"
+    if [ "$rc" = 1602 ] && [ -z "$problems" ]; then e2e_pass $name; else e2e_fail $name "exit code $rc;$problems"; fi
+}
+
 silent_remove() {
     local name=silent-remove rc problems=""
     rc=$(run_to_end 'C:\windows\qvremove.exe' "$folder" /S)
@@ -195,5 +209,6 @@ msi_round_trip() {
 
 silent_install
 silent_upgrade
+declined_remove
 silent_remove
 msi_round_trip
