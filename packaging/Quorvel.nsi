@@ -158,7 +158,7 @@ Section "Quorvel"
   SetErrorLevel 0
 
   ; A person installing for the first time meets the editor's own install start: Read_Me_First
-  ; and the import wizard. setup.exe finds qvdev.exe in the current folder set above.
+  ; and the import wizard. setup.exe starts the qvdev.exe beside it.
   ${IfNot} ${Silent}
   ${AndIf} $Upgrade == 0
     DetailPrint "Running setup.exe"

@@ -75,9 +75,11 @@ release_end_to_end() {
     local version setup_title
     version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$e2e_top/CMakeLists.txt")
     setup_title="Quorvel $version Setup: Installation Folder"
-    # A person installing: the folder page's Install button (its control ID is 1).
-    if ! e2e_driver start "$installer_win" + wait-window "$setup_title" 60000 + \
-        click "$setup_title" 1 + wait-exit 180000 >"$e2e_out/installer.txt" 2>&1; then
+    # A person installing: the folder page's Install button (its control ID is 1). The loader's
+    # errors, if any, say why the installer could not start.
+    if ! WINEDEBUG=$QV_WINE_LOADER_DEBUG e2e_driver start "$installer_win" + \
+        wait-window "$setup_title" 60000 + click "$setup_title" 1 + wait-exit 180000 \
+        >"$e2e_out/installer.txt" 2>&1; then
         e2e_fail $name "the installer did not start, install or end: $(tr '\n' ' ' <"$e2e_out/installer.txt")"
         return
     fi
