@@ -99,7 +99,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         return Run();
     } catch (const std::exception& error) {
-        Tell(error.what(), MB_ICONERROR);
+        // A quiet removal shows nothing, not even this.
+        if (qv::editor::ParseUninstallArguments(qv::win32::CommandArguments()).quiet) {
+            qv::win32::AppendInstallLog(
+                {"quiet removal stopped: " + std::string(error.what()) + "; exit code 1603"});
+        } else {
+            Tell(error.what(), MB_ICONERROR);
+        }
         return qv::editor::ExitFailed;
     }
 }

@@ -71,11 +71,18 @@ std::vector<std::string> CommandArguments() {
 std::optional<int> QuietInstallStart() {
     if (!editor::IsQuietInstallStart(CommandArguments()))
         return std::nullopt;
-    InstallServices services;
-    const editor::DeploymentOutcome outcome =
-        editor::QuietInstall(services.Ports(), ProductVersion);
-    AppendInstallLog(outcome.log);
-    return outcome.exitCode;
+    // Nothing may reach the screen: whatever goes wrong ends in the log and the exit code.
+    try {
+        InstallServices services;
+        const editor::DeploymentOutcome outcome =
+            editor::QuietInstall(services.Ports(), ProductVersion);
+        AppendInstallLog(outcome.log);
+        return outcome.exitCode;
+    } catch (const std::exception& error) {
+        AppendInstallLog({"quiet installation stopped: " + std::string(error.what()) +
+                          "; exit code " + std::to_string(editor::ExitFailed)});
+        return editor::ExitFailed;
+    }
 }
 
 } // namespace qv::win32
