@@ -1,14 +1,15 @@
 // qvremove.exe: takes Quorvel off the computer after asking, offering first to put the start-up
 // entries that the import wizard moved into scripts back where Windows starts them; with /S or
 // /quiet it asks nothing, puts them back and writes the installation log. It shows message boxes
-// only; every decision is the model's (editor/core/Uninstall.h, QuietDeployment.h). Exit codes:
-// 0 removed, 1602 the person said No, 1603 a step failed.
-#include "editor/win32/InstallServices.h"
+// only; every decision is the model's (editor/core/installation/Uninstall.h, QuietDeployment.h).
+// Exit codes: 0 removed, 1602 the person said No, 1603 a step failed.
+#include "common/win32/MessageBox.h"
+#include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
-#include "editor/core/QuietDeployment.h"
-#include "editor/core/Uninstall.h"
-#include "editor/win32/InstallLog.h"
+#include "editor/core/installation/QuietDeployment.h"
+#include "editor/core/installation/Uninstall.h"
+#include "editor/win32/installation/InstallLog.h"
 
 #include <shellapi.h>
 
@@ -24,11 +25,11 @@ constexpr const char* NoFolderText =
     "qvremove.exe \"C:\\Program Files\\Quorvel\"";
 
 int Ask(const std::string& text, UINT icon) {
-    return ::MessageBoxA(nullptr, text.c_str(), Caption, MB_YESNO | icon | MB_SETFOREGROUND);
+    return qv::win32::ShowMessage(nullptr, text, Caption, MB_YESNO | icon | MB_SETFOREGROUND);
 }
 
 void Tell(const std::string& text, UINT icon) {
-    ::MessageBoxA(nullptr, text.c_str(), Caption, MB_OK | icon | MB_SETFOREGROUND);
+    qv::win32::ShowMessage(nullptr, text, Caption, MB_OK | icon | MB_SETFOREGROUND);
 }
 
 int Run() {

@@ -1,6 +1,7 @@
 #include "common/win32/ApplicationWindow.h"
 #include "common/win32/Com.h"
 #include "common/win32/Icons.h"
+#include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
 #include "interpreter/core/RunEvents.h"
 #include "interpreter/core/RunLog.h"
@@ -47,6 +48,11 @@ int Run() {
     form.SetEvents(&events);
 
     RunLogFile logFile;
+    // A window handler's failure goes into the run log before its box is shown.
+    static RunLogFile* failureLog = nullptr;
+    failureLog = &logFile;
+    SetProgramCaption(ApplicationTitle);
+    SetFailureLog([](const std::string& text) { failureLog->Append(text + "\r\n"); });
     qv::interp::RunLog log(logFile, host);
     // Run outcomes go to the Windows Event Log too, for the fleet's tools; a report that fails
     // is a line of the run log, never a message on the screen.
@@ -65,6 +71,7 @@ int Run() {
     form.SetEvents(nullptr);
     services.SetMenuTimerHandler(nullptr);
     runner.SetObserver(nullptr);
+    SetFailureLog(nullptr);
     return exitCode;
 }
 

@@ -1,7 +1,7 @@
-#include "editor/core/QuietDeployment.h"
+#include "editor/core/installation/QuietDeployment.h"
 #include "InstallFixture.h"
-#include "editor/core/EventSource.h"
-#include "editor/core/Installation.h"
+#include "editor/core/installation/EventSource.h"
+#include "editor/core/installation/Installation.h"
 
 #include "language/Text.h"
 
