@@ -223,7 +223,7 @@
     X(CheckScript1, 2071) /* Edit > Check Script... */                                             \
     X(WhatIf1, 2072)      /* Edit > What if... */                                                  \
     X(ViewRunLog1, 2073)  /* View > View Run Log... */                                             \
-    /* finding, selecting and moving rows; the menu tool bar from the keyboard */                 \
+    /* finding, selecting and moving rows; the menu tool bar from the keyboard */                  \
     X(Find1, 2081)          /* Edit > Find... */                                                   \
     X(FindNext1, 2082)      /* Edit > Find Next */                                                 \
     X(SelectAll1, 2083)     /* Edit > Select All */                                                \
