@@ -98,7 +98,8 @@ TEST_F(WhatIf, ATimeWindowAcrossMidnightStartsItsProgramAtNight) {
         EXPECT_EQ(Run({qvc, "--dry-run", "--at", c.at}), ExitOk) << err.str();
         EXPECT_NE(LineOf(1).find(c.backupLine), std::string::npos) << c.at << "\n" << out.str();
         EXPECT_NE(LineOf(2).find("skipped: outside 12:00 to 12:00"), std::string::npos)
-            << c.at << "\n" << out.str();
+            << c.at << "\n"
+            << out.str();
     }
 }
 
