@@ -93,6 +93,30 @@ close_prompt() {
 
 # A save that cannot replace the file says why, keeps the old file and the changes: closing
 # still asks.
+# Cut while another program holds the clipboard: the editor says so and keeps the rows.
+cut_clipboard_held() {
+    local name=cut-clipboard-held dir
+    dir=$(e2e_case_dir $name)
+    crlf "LOGOFF" "SHUTDOWN" >"$dir/held.qvs"
+    e2e_driver start "$qvdev" "$(e2e_win_dir $name)\\held.qvs" + \
+        wait-window "$e2e_title - [held]" 30000 + select $view ListView1 0 + hold-clipboard + \
+        command $view Cut1 + wait-window "$prompt" 10000 + \
+        text "$prompt" MessageText "$(e2e_host_path "$e2e_out/$name.txt")" + click "$prompt" OK + \
+        sleep 300 + rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.rows")" + \
+        close $view + wait-exit 30000
+    if [ $? -ne 0 ]; then
+        e2e_fail $name "no message for the refused clipboard, or the editor asked to save"
+        return
+    fi
+    grep -q "The clipboard could not be opened" "$e2e_out/$name.txt" || {
+        e2e_fail $name "the message does not say the clipboard refused: $(cat "$e2e_out/$name.txt")"
+        return
+    }
+    printf '%s\t%s\t%s\n' "Log Off User" "LOGOFF" 0 "Shutdown Computer" "SHUTDOWN" 10 "" "" 20 \
+        >"$e2e_out/$name.rows.expected"
+    e2e_same_text "$name.rows" "$e2e_out/$name.rows.expected" "$e2e_out/$name.rows" && e2e_pass $name
+}
+
 failed_save() {
     local name=failed-save dir source
     dir=$(e2e_case_dir $name)
@@ -255,7 +279,7 @@ tip_of_the_day() {
     e2e_reg add "$settings" /v "Show Tips" /t REG_DWORD /d 0 /f
 }
 
-for scenario in open_argument save_compile_run failed_save edit_rows text_view run_uncompiled \
+for scenario in open_argument save_compile_run failed_save cut_clipboard_held edit_rows text_view run_uncompiled \
     close_prompt second_start create_shortcut exit_prompt tip_of_the_day; do
     e2e_case $scenario
     editor_none $scenario
