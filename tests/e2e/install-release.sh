@@ -72,7 +72,9 @@ release_end_to_end() {
         return
     fi
     installer_win="$(e2e_win_dir out)\\Quorvel-Setup.exe"
-    if ! e2e_driver start "$installer_win" /S + wait-exit 180000 >"$e2e_out/installer.txt" 2>&1; then
+    # The loader's errors, if any, say why the installer could not start.
+    if ! WINEDEBUG=$QV_WINE_LOADER_DEBUG e2e_driver start "$installer_win" /S + wait-exit 180000 \
+        >"$e2e_out/installer.txt" 2>&1; then
         e2e_fail $name "the silent installer did not start or did not end: $(tr '\n' ' ' <"$e2e_out/installer.txt")"
         return
     fi
