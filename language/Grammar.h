@@ -61,8 +61,8 @@ struct LoadSpans {
     Span keyword; // "LOAD" or "LOAD AND WAIT"
     Span path;
     std::optional<Span> arguments, windowWord, conditions, timeWindow;
-    // Mark characters after the path that open no well-formed group, as positions in the line
-    // (qvtool check explains them).
+    // Mark characters after the path that open no well-formed group, and "}" that closes none,
+    // as positions in the line (qvtool check explains them).
     std::vector<std::size_t> strayMarks;
     // The arguments hold braces that do not pair up: the group was closed at its first "}".
     bool unbalancedArguments = false;

@@ -284,6 +284,9 @@ SaveOutcome ScriptDocument::DeleteEmptyScript() {
     const std::string& path = state_.CurrentFile;
     if (CommandCount() != 0)
         return {SaveOutcome::Status::Failed, "The script has commands: it is saved, not removed."};
+    if (!unreadFile_.empty() && LowerCase(unreadFile_) == LowerCase(path))
+        return {SaveOutcome::Status::Failed,
+                path + " could not be read when it was opened, so it is not removed."};
     for (const std::string& file : {path, CompiledPathFor(path)}) {
         if (!ports_.files.FileExists(file))
             continue;
