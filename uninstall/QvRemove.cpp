@@ -1,10 +1,11 @@
 // qvremove.exe: takes Quorvel off the computer after asking, offering first to put the start-up
 // entries that the import wizard moved into scripts back where Windows starts them. It shows
 // message boxes only; every decision is the model's (editor/core/Uninstall.h).
-#include "editor/win32/InstallServices.h"
+#include "common/win32/MessageBox.h"
+#include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
-#include "editor/core/Uninstall.h"
+#include "editor/core/installation/Uninstall.h"
 
 #include <shellapi.h>
 
@@ -20,11 +21,11 @@ constexpr const char* NoFolderText =
     "qvremove.exe \"C:\\Program Files\\Quorvel\"";
 
 int Ask(const std::string& text, UINT icon) {
-    return ::MessageBoxA(nullptr, text.c_str(), Caption, MB_YESNO | icon | MB_SETFOREGROUND);
+    return qv::win32::ShowMessage(nullptr, text, Caption, MB_YESNO | icon | MB_SETFOREGROUND);
 }
 
 void Tell(const std::string& text, UINT icon) {
-    ::MessageBoxA(nullptr, text.c_str(), Caption, MB_OK | icon | MB_SETFOREGROUND);
+    qv::win32::ShowMessage(nullptr, text, Caption, MB_OK | icon | MB_SETFOREGROUND);
 }
 
 // The arguments as the system splits the command line, in the ANSI code page.

@@ -1,7 +1,9 @@
 #include "common/win32/Com.h"
 #include "common/win32/Controls.h"
+#include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
-#include "editor/win32/ViewFrm.h"
+#include "common/win32/UserData.h"
+#include "editor/win32/main/MainWindow.h"
 
 #include <windows.h>
 
@@ -34,6 +36,8 @@ std::string FirstArgument() {
 
 int Run(int showCommand) {
     using namespace qv::win32;
+    SetProgramCaption(ApplicationTitle);
+    SetFailureLog([](const std::string& text) { AppendLogLine(EditorLogPath(), text); });
     InitCommonControlClasses();
     // The shell's link object and file dialogs want COM on this thread.
     ComScope com;
@@ -55,7 +59,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
     try {
         return Run(showCommand);
     } catch (const std::exception& error) {
-        ::MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
+        qv::win32::AppendLogLine(qv::win32::EditorLogPath(), error.what());
+        qv::win32::ShowMessage(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
         return 1;
     }
 }

@@ -104,7 +104,8 @@ release_end_to_end() {
             e2e_driver none qvdev.exe >/dev/null
             return
         }
-        marks+=(select "$wizard" ListBox1 "$index" + key "$wizard" ListBox1 32 + sleep 600 +)
+        marks+=(select "$wizard" ListBox1 "$index" + key "$wizard" ListBox1 32 +
+            wait-row "$wizard" ListBox1 "$index" "${entry/\[  \]/[X]}" 10000 +)
     done
     if ! e2e_driver "${marks[@]}" click "$wizard" cmdFinish + wait-window "$prompt" 20000 + \
         click "$prompt" OK + wait-gone qvdev.exe 60000; then
@@ -153,4 +154,6 @@ release_end_to_end() {
     e2e_pass $name
 }
 
+before=$((e2e_passed + e2e_failed + e2e_skipped))
 release_end_to_end
+e2e_verdict_given release_end_to_end "$before"
