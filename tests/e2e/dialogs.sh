@@ -119,7 +119,7 @@ quoted_path() {
         command $view Launch1 + wait-window "$run_dialog" 10000 + \
         set-text "$run_dialog" Edit1 "\"$win\\qvhelper.exe\"" + \
         set-text "$run_dialog" Edit2 "tag=quoted" + click "$run_dialog" Button1 + \
-        wait-unseen "$run_dialog" 10000 + wait-row $view ListView1 2 "Qvhelper.exe" 10000 + \
+        wait-unseen "$run_dialog" 10000 + wait-row $view ScriptList 2 "Qvhelper.exe" 10000 + \
         command $view Save1 + wait-window Compiler 10000 + wait-unseen Compiler 30000 + \
         close $view + wait-exit 30000; then
         e2e_fail $name "the Run Dialog did not add the pasted path"

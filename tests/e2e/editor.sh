@@ -128,10 +128,10 @@ cut_clipboard_held() {
     dir=$(e2e_case_dir $name)
     crlf "LOGOFF" "SHUTDOWN" >"$dir/held.qvs"
     e2e_driver start "$qvdev" "$(e2e_win_dir $name)\\held.qvs" + \
-        wait-window "$e2e_title - [held]" 30000 + select $view ListView1 0 + hold-clipboard + \
+        wait-window "$e2e_title - [held]" 30000 + select $view ScriptList 0 + hold-clipboard + \
         command $view EditCut + wait-window "$prompt" 10000 + \
         text "$prompt" MessageText "$(e2e_host_path "$e2e_out/$name.txt")" + click "$prompt" OK + \
-        sleep 300 + rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.rows")" + \
+        sleep 300 + rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.rows")" + \
         close $view + wait-exit 30000
     if [ $? -ne 0 ]; then
         e2e_fail $name "no message for the refused clipboard, or the editor asked to save"
