@@ -123,24 +123,25 @@ std::optional<std::string> EditorServices::ClipboardText() {
     return result;
 }
 
-void EditorServices::SetClipboardText(const std::string& text) {
+bool EditorServices::SetClipboardText(const std::string& text) {
     OpenClipboardScope clipboard(clipboardOwner_);
     if (!clipboard.IsOpen()) {
-        return;
+        return false;
     }
     HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
     if (block == nullptr) {
-        return;
+        return false;
     }
     if (void* target = ::GlobalLock(block)) {
         std::memcpy(target, text.c_str(), text.size() + 1);
         ::GlobalUnlock(block);
         ::EmptyClipboard();
         if (::SetClipboardData(CF_TEXT, block) != nullptr) {
-            return;
+            return true;
         }
     }
     ::GlobalFree(block);
+    return false;
 }
 
 } // namespace qv::win32
