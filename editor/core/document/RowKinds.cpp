@@ -104,6 +104,13 @@ std::string RowTitle(RowKind kind, std::string_view command) {
     return {};
 }
 
+std::string DisplayTitle(RowKind kind, std::string_view command) {
+    std::string title = RowTitle(kind, command);
+    if (title.empty() && PrefixOf(kind).rule != TitleRule::None)
+        title = ProperCase(command);
+    return title;
+}
+
 std::string ProperCase(std::string_view text) {
     std::string out = LowerCase(text);
     out += ' ';

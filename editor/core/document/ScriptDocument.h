@@ -53,17 +53,25 @@ inline constexpr std::string_view NothingToPasteText =
 // A line of a file or of pasted text that becomes a row: every line but the menu block's
 // (MENU lines other than MENU SHOW).
 bool MakesRowWhenLoaded(std::string_view line);
+inline constexpr std::string_view ClipboardBusyText =
+    "The clipboard could not be opened: another program may be using it. The rows are kept; "
+    "please try again.";
 
 // Lines a load could not use, for the window's status bar; the rest of the script is loaded.
 struct LoadReport {
     std::vector<std::string> problems;
+    // The script exists but could not be read: the window says so in a message box.
+    std::string unreadable;
     bool Clean() const { return problems.empty(); }
 };
 
 struct SaveOutcome {
     enum class Status {
-        Written,     // the file was replaced and Modified cleared; message: a compile failure
-        Deleted,     // the script had no commands: its .qvs and .qvc are gone
+        Written, // the file was replaced and Modified cleared; message: a compile failure
+        Deleted, // the script had no commands: its .qvs and .qvc are gone (or never were)
+        // The script has no commands: message asks whether to remove the files it names; Yes
+        // calls DeleteEmptyScript, No keeps them and the unsaved state.
+        ConfirmDelete,
         NeedsSaveAs, // the script is untitled: ask for a name, then call SaveAs
         Failed,      // nothing was replaced or deleted; Modified is unchanged; message says why
     };
@@ -140,10 +148,10 @@ class ScriptDocument {
     // Files dropped from the shell become LOAD lines above the focused row, in the order given.
     void DropFiles(const std::vector<std::string>& paths);
     // Clipboard and deletion on the list (the text view's box does its own). Copy puts the
-    // selected rows in the editor's own format and their lines as plain text; false when the
-    // clipboard could not take them.
+    // selected rows in the editor's own format and their lines as plain text; Copy and Cut are
+    // false when the clipboard could not take the rows, and Cut then keeps them.
     bool Copy();
-    void Cut();
+    bool Cut();
     // Adds the clipboard's rows, or the script lines of plain text read as a loaded file reads
     // them; returns how many rows came in. Text without a line changes nothing.
     std::size_t Paste();
@@ -160,6 +168,8 @@ class ScriptDocument {
     SaveOutcome Save();
     // Save As with a confirmed file name (".qvs" appended when it holds none), then the save.
     SaveOutcome SaveAs(const std::string& fileName);
+    // After the user agreed to ConfirmDelete: removes the .qvs and .qvc of the empty script.
+    SaveOutcome DeleteEmptyScript();
     // After the user confirmed UndoQuestionText: reload CurrentFile from disk.
     LoadReport UndoChanges();
 
@@ -204,7 +214,7 @@ class ScriptDocument {
 
     // ---- The menu dialog ----
     MenuDialogValues MenuDialogOpening() const;
-    // OK: rebuilds MenuCaptions and MenuFiles ("Main" with LoadedFile, then every item with a
+    // OK: rebuilds MenuCaptions and MenuFiles ("Main" with CurrentFile, then every item with a
     // caption), sets MenuTimeout and Modified, and shows entry 0.
     void ApplyMenuDialog(const MenuDialogValues& values);
 

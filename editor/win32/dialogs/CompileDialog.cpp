@@ -19,6 +19,10 @@ constexpr ControlSpec Controls[] = {
     {ids::Comment, ControlKind::Label, 8, 56, 289, 32, "Compiling", SS_CENTER | SS_NOPREFIX},
 };
 
+std::string NotWrittenText(const std::string& sourcePath) {
+    return "The Compiler window closed before " + CompiledPathFor(sourcePath) + " was written.";
+}
+
 } // namespace
 
 TfrmCompile::TfrmCompile(MessageLoop& loop, HWND owner, std::string sourcePath)
@@ -32,7 +36,8 @@ TfrmCompile::TfrmCompile(MessageLoop& loop, HWND owner, std::string sourcePath)
               .controls = Controls,
               .placement = Placement::CentreOverOwner,
               .icon = EditorClassIcon()},
-             owner, std::string()),
+             // A window that ends before the file is written reports just that.
+             owner, NotWrittenText(sourcePath)),
       sourcePath_(std::move(sourcePath)) {
     if (IsAlive()) {
         ::SetTimer(Handle(), Timer1, CompileTickMs, nullptr);
@@ -87,7 +92,7 @@ std::string TfrmCompile::Compile() {
         }
     }
     if (!IsAlive()) {
-        return {};
+        return NotWrittenText(sourcePath_);
     }
     progress.SetPosition(static_cast<int>(lines.size()));
     comment.SetText("Completed");

@@ -388,6 +388,9 @@ void TfrmView::SetView(ScriptView view) {
 }
 
 void TfrmView::ReportLoad(const editor::LoadReport& report) {
+    if (!report.unreadable.empty()) {
+        Ask(report.unreadable, MB_OK | MB_ICONERROR);
+    }
     if (report.Clean()) {
         SetStatus("");
         ShowRowProblem();

@@ -109,7 +109,7 @@ TEST_F(DocumentEdit, CopyPutsMarkedCommandsAndTheirPlainLinesOnTheClipboard) {
     EXPECT_EQ(host.clipboard, std::string("LOGOFF\r\n\r\nDEL B\r\n"));
     EXPECT_FALSE(doc.State().Modified);
 
-    host.clipboardBusy = true;
+    host.clipboardHeld = true;
     EXPECT_FALSE(doc.Copy());
 }
 
@@ -270,6 +270,20 @@ TEST_F(DocumentEdit, MovedWaitsFollowTheLoadWaitRule) {
     EXPECT_FALSE(doc.MoveRows(-1));
 }
 
+// Another program holding the clipboard: the rows would be lost if Cut deleted them.
+TEST_F(DocumentEdit, CutKeepsTheRowsWhenTheClipboardRefusesThem) {
+    Load({"LOGOFF", "DEL A"});
+    host.clipboardHeld = true;
+    Select({1}, 1);
+    EXPECT_FALSE(doc.Cut());
+    EXPECT_FALSE(doc.Copy());
+    EXPECT_EQ(Commands(), (Lines{"LOGOFF", "DEL A"}));
+    EXPECT_FALSE(doc.State().Modified);
+    host.clipboardHeld = false;
+    EXPECT_TRUE(doc.Cut());
+    EXPECT_EQ(Commands(), (Lines{"LOGOFF"}));
+}
+
 TEST_F(DocumentEdit, CutAndDeleteRemoveTitledSelectedRows) {
     Load({"LOGOFF", "DEL A", "DEL B", "DEL C"});
     Select({1, 3, EndRow()}, 3);
@@ -302,13 +316,22 @@ TEST_F(DocumentEdit, DroppedFilesBecomeLoadLinesInDropOrder) {
     EXPECT_EQ(Titles()[2], "A.lnk");
 }
 
-TEST_F(DocumentEdit, SavingAnEmptyScriptDeletesItsFiles) {
+// Removing both files is asked first, with their names; nothing is removed before.
+TEST_F(DocumentEdit, SavingAnEmptyScriptAsksThenDeletesItsFiles) {
     Load({"LOGOFF"});
     host.AddFile("C:\\WINDOWS\\test.qvc", "x");
     Select({0}, 0);
     doc.Delete();
     ASSERT_TRUE(doc.State().Modified);
-    const SaveOutcome outcome = doc.Save();
+    const SaveOutcome asked = doc.Save();
+    EXPECT_EQ(asked.status, Status::ConfirmDelete);
+    EXPECT_NE(asked.message.find(ScriptPath + "\r\nC:\\WINDOWS\\test.qvc"), std::string::npos)
+        << asked.message;
+    EXPECT_EQ(host.removed, Lines{});
+    EXPECT_FALSE(doc.AnswerSavePrompt(PromptAnswer::Yes).proceed);
+    EXPECT_EQ(host.removed, Lines{});
+
+    const SaveOutcome outcome = doc.DeleteEmptyScript();
     EXPECT_EQ(outcome.status, Status::Deleted);
     EXPECT_EQ(host.removed, (Lines{ScriptPath, "C:\\WINDOWS\\test.qvc"}));
     EXPECT_EQ(host.compiled, Lines{});
@@ -320,7 +343,8 @@ TEST_F(DocumentEdit, SavingAnEmptyScriptDeletesItsFiles) {
 
     host.AddFile(ScriptPath, "LOGOFF\r\n");
     host.failRemoves.insert(FakeDocumentHost::Key(ScriptPath));
-    EXPECT_EQ(doc.Save().status, Status::Failed);
+    EXPECT_EQ(doc.Save().status, Status::ConfirmDelete);
+    EXPECT_EQ(doc.DeleteEmptyScript().status, Status::Failed);
     EXPECT_TRUE(host.File(ScriptPath));
 }
 

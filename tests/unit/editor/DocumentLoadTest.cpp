@@ -251,6 +251,8 @@ TEST_F(DocumentLoad, AScriptThatCannotBeReadIsNeverReplacedOrDeleted) {
     const LoadReport report = doc.OpenScript(ScriptPath);
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_NE(report.problems[0].find("could not be read"), std::string::npos);
+    // Said in a message box, not only in the status bar.
+    EXPECT_EQ(report.unreadable.find(ScriptPath + " could not be read"), 0u) << report.unreadable;
     EXPECT_EQ(doc.CommandCount(), 0u);
 
     EXPECT_EQ(doc.Save().status, SaveOutcome::Status::Failed);

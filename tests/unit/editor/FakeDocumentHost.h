@@ -51,7 +51,7 @@ class FakeDocumentHost : public DocumentFiles,
 
     std::optional<std::string> clipboard;     // the plain text
     std::optional<std::string> clipboardRows; // the editor's own format
-    bool clipboardBusy = false;               // another program holds the clipboard
+    bool clipboardHeld = false; // another program holds the clipboard: nothing can be put on it
 
     std::vector<std::string> compiled;
     std::string compileError;
@@ -85,7 +85,7 @@ class FakeDocumentHost : public DocumentFiles,
     std::optional<std::string> ClipboardText() override { return clipboard; }
     std::optional<std::string> ClipboardRows() override { return clipboardRows; }
     bool SetClipboardRows(const std::string& rows, const std::string& text) override {
-        if (clipboardBusy)
+        if (clipboardHeld)
             return false;
         clipboardRows = rows;
         clipboard = text;
