@@ -49,7 +49,7 @@ find_select_move() {
         wait-clipboard 'DEL C:\X\n' 10000 + key $view ScriptList 114 + \
         command $view EditCopy + wait-clipboard 'DEL C:\X\n' 10000 + \
         command $view Find1 + wait-window class=TfrmFind 10000 + \
-        set-text class=TfrmFind FindWhat 'o' + click class=TfrmFind FindOK + sleep 300 + \
+        set-text class=TfrmFind FindWhat 'o' + click class=TfrmFind FindOK + wait-unseen class=TfrmFind 10000 + \
         command $view EditCopy + wait-clipboard 'LOAD C:\WINDOWS\NOTEPAD.EXE\n' 10000 + \
         key $view ScriptList 114 + command $view EditCopy + wait-clipboard 'LOGOFF\n' 10000 + \
         command $view MoveUp1 + wait-row $view ScriptList 1 "Log Off User" 10000 + \
@@ -64,8 +64,7 @@ find_select_move() {
     fi
 }
 
-# In the text view Find selects the match in the text, and Select All the whole text, which
-# Copy then takes.
+# In the text view Find selects the match in the text, and Select All the whole text.
 find_in_text() {
     local name=find-in-text dir
     dir=$(e2e_case_dir $name)
@@ -74,9 +73,8 @@ find_in_text() {
         wait-window "$e2e_title - [text]" 30000 + command $view TextViewCommand + \
         wait-shown $view Memo1 10000 + command $view Find1 + \
         wait-window class=TfrmFind 10000 + set-text class=TfrmFind FindWhat 'wait' + \
-        click class=TfrmFind FindOK + sleep 300 + command $view EditCopy + \
-        wait-clipboard 'WAIT' 10000 + command $view SelectAll1 + command $view EditCopy + \
-        wait-clipboard 'LOGOFF\nWAIT 5' 10000 + terminate; then
+        click class=TfrmFind FindOK + wait-selection $view Memo1 8 12 10000 + \
+        command $view SelectAll1 + wait-selection $view Memo1 0 14 10000 + terminate; then
         e2e_pass $name
     else
         e2e_fail $name "Find or Select All did not select in the text view"

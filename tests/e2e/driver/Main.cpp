@@ -588,27 +588,59 @@ bool StepSetClipboard(const Args& args, Session&) {
     return ok;
 }
 
-// Waits until the clipboard's plain text reads a text.
+// The clipboard's plain text; nothing when it cannot be opened.
+std::optional<std::string> ClipboardPlainText() {
+    if (!OpenClipboard(nullptr))
+        return std::nullopt;
+    std::string text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text.assign(bytes, strnlen(bytes, GlobalSize(data)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Waits until the clipboard's plain text reads a text. The clipboard is opened only when its
+// sequence number moved: a program that copies does not retry when the driver holds it open.
 bool StepWaitClipboard(const Args& args, Session&) {
     const std::string wanted = WithLineBreaks(args[0]);
     const DWORD start = GetTickCount();
-    std::string text;
+    DWORD seen = GetClipboardSequenceNumber();
+    std::optional<std::string> text = ClipboardPlainText();
     for (;;) {
-        if (OpenClipboard(nullptr)) {
-            text.clear();
-            if (HANDLE data = GetClipboardData(CF_TEXT)) {
-                if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
-                    text.assign(bytes, strnlen(bytes, GlobalSize(data)));
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            if (text == wanted)
-                return true;
-        }
+        if (text && *text == wanted)
+            return true;
         if (GetTickCount() - start >= Number(args[1])) {
             Report("the clipboard did not read \"" + args[0] + "\" within " + args[1] +
-                   " ms (last \"" + text + "\")");
+                   " ms (last \"" + text.value_or("") + "\")");
+            return false;
+        }
+        Sleep(20);
+        if (const DWORD now = GetClipboardSequenceNumber(); now != seen || !text) {
+            seen = now;
+            text = ClipboardPlainText();
+        }
+    }
+}
+
+// Waits until an edit control's selection runs from START to END (in characters).
+bool StepWaitSelection(const Args& args, Session& session) {
+    const DWORD start = GetTickCount();
+    DWORD_PTR selection = 0;
+    for (;;) {
+        HWND top = FindTopWindow(args[0], session.processId, true);
+        HWND control = top ? FindControl(top, args[1]) : nullptr;
+        if (control &&
+            SendMessageTimeoutA(control, EM_GETSEL, 0, 0, SMTO_NORMAL, 60000, &selection) &&
+            LOWORD(selection) == Number(args[2]) && HIWORD(selection) == Number(args[3]))
+            return true;
+        if (GetTickCount() - start >= Number(args[4])) {
+            Report(args[1] + " did not select " + args[2] + " to " + args[3] + " within " +
+                   args[4] + " ms (last " + std::to_string(LOWORD(selection)) + " to " +
+                   std::to_string(HIWORD(selection)) + ")");
             return false;
         }
         Sleep(10);
@@ -691,6 +723,7 @@ const Step Steps[] = {
     {"wait-clipboard", 2, 2, StepWaitClipboard},
     {"wait-focus", 3, 3, StepWaitFocus},
     {"menu", 2, 2, StepMenu},
+    {"wait-selection", 5, 5, StepWaitSelection},
     {"set-text", 3, 3, StepSetText},
     {"wait-row", 5, 5, StepWaitRow},
     {"overlay", 4, 4, StepOverlay},
@@ -764,6 +797,7 @@ int Usage() {
         "  wait-part WINDOW BAR N TEXT MS  wait until part N of a status bar reads TEXT\n"
         "  wait-focus WINDOW CONTROL MS  wait until CONTROL has its thread's focus\n"
         "  menu WINDOW LETTER          open the menu bar's menu of that underlined letter\n"
+        "  wait-selection WINDOW EDIT START END MS  wait for an edit box's selection\n"
         "  set-clipboard TEXT          put TEXT (\\n for CR LF) on the clipboard as plain text\n"
         "  wait-clipboard TEXT MS      wait until the clipboard's plain text reads TEXT\n"
         "  select WINDOW LIST ROW      select and focus one row of a list view\n"
