@@ -46,11 +46,15 @@ inline constexpr std::string_view DefaultScriptName = "common.qvs";
 inline constexpr std::string_view InstallSwitch = "/install";
 // Starts the clipboard text of copied rows and ends each row's command.
 inline constexpr char ClipboardMark = '\x01';
+inline constexpr std::string_view ConvertedScriptNotice =
+    "Converted from an older script's code page; saving writes it as UTF-8.";
 inline constexpr int MenuDialogItems = 9;
 
 // Lines a load could not use, for the window's status bar; the rest of the script is loaded.
 struct LoadReport {
     std::vector<std::string> problems;
+    // Said in the status bar when there is no problem: the file was not UTF-8 and was converted.
+    std::string notice;
     bool Clean() const { return problems.empty(); }
 };
 
