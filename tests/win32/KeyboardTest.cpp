@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace qv::win32 {
 namespace {
 
@@ -72,6 +74,28 @@ TEST(Win32Keyboard, TypesAKeyTextIntoTheFocusedWindow) {
     EXPECT_EQ(result.value, 0);
     EXPECT_FALSE(result.fault);
     EXPECT_TRUE(PumpUntil([&] { return target.Text() == "abC1 "; })) << target.Text();
+}
+
+// Characters the layout has no key for arrive as themselves; the key language around them is
+// the same.
+TEST(Win32Keyboard, TypesCharactersOutsideTheLayout) {
+    Win32Keyboard keyboard;
+    Win32WindowList windows;
+    TypingTarget target;
+    const auto frame = reinterpret_cast<std::uintptr_t>(target.Frame());
+    ASSERT_TRUE(windows.BringWindowToFront(frame));
+    ::SetFocus(target.Edit());
+    PumpUntil([] { return false; }, 100);
+    interp::TSendKey sender(keyboard, windows);
+    const interp::TSendKey::Result result = sender.SendKeysTo("aΣж ☕x{BKSP}~b", frame);
+    EXPECT_EQ(result.value, 0);
+    EXPECT_FALSE(result.fault);
+    const auto wideText = [&target] {
+        wchar_t text[256] = {};
+        ::GetWindowTextW(target.Edit(), text, 256);
+        return std::wstring(text);
+    };
+    EXPECT_TRUE(PumpUntil([&] { return wideText() == L"aΣж ☕B"; }));
 }
 
 TEST(Win32WindowList, AWindowBehindAnotherIsNotInFront) {
