@@ -4,6 +4,7 @@
 #include "editor/win32/InstallServices.h"
 
 #include "common/win32/Com.h"
+#include "common/win32/Utf16.h"
 #include "editor/core/Uninstall.h"
 
 #include <shellapi.h>
@@ -27,21 +28,10 @@ void Tell(const std::string& text, UINT icon) {
     ::MessageBoxA(nullptr, text.c_str(), Caption, MB_OK | icon | MB_SETFOREGROUND);
 }
 
-// The arguments as the system splits the command line, in the ANSI code page.
+// The arguments as the system splits the command line, in UTF-8; none when one cannot be read,
+// which the usage message then answers.
 std::vector<std::string> Arguments() {
-    std::vector<std::string> arguments;
-    int count = 0;
-    LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    for (int i = 1; words != nullptr && i < count; ++i) {
-        const int length =
-            ::WideCharToMultiByte(CP_ACP, 0, words[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(length > 1 ? static_cast<std::size_t>(length) : 1, '\0');
-        ::WideCharToMultiByte(CP_ACP, 0, words[i], -1, argument.data(), length, nullptr, nullptr);
-        argument.resize(argument.size() - 1);
-        arguments.push_back(std::move(argument));
-    }
-    ::LocalFree(words);
-    return arguments;
+    return qv::win32::CommandLineArguments().value_or(std::vector<std::string>{});
 }
 
 int Run() {
