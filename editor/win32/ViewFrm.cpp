@@ -378,8 +378,10 @@ void TfrmView::SetView(ScriptView view) {
 
 void TfrmView::ReportLoad(const editor::LoadReport& report) {
     if (report.Clean()) {
-        SetStatus("");
-        ShowRowProblem();
+        SetStatus(report.notice);
+        if (report.notice.empty()) {
+            ShowRowProblem();
+        }
         return;
     }
     std::string text = report.problems.front();

@@ -2,6 +2,7 @@
 #include "common/win32/Com.h"
 #include "common/win32/Icons.h"
 #include "common/win32/MessageLoop.h"
+#include "common/win32/Utf16.h"
 #include "interpreter/core/RunLog.h"
 #include "interpreter/core/Runner.h"
 #include "interpreter/win32/CommandLine.h"
@@ -47,7 +48,14 @@ int Run() {
     RunLogFile logFile;
     qv::interp::RunLog log(logFile, host);
     runner.SetObserver(&log);
-    const std::optional<std::string> scriptPath = ScriptPathArgument(::GetCommandLineA());
+    const std::optional<std::string> commandLine = CommandLineText();
+    if (!commandLine) {
+        // A path that cannot be named exactly must not run some other script instead.
+        ::MessageBoxA(nullptr, "The command line holds a character that cannot be read.",
+                      ApplicationTitle, MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    const std::optional<std::string> scriptPath = ScriptPathArgument(*commandLine);
     log.RunStarted(scriptPath.value_or(""));
 
     runner.FormCreate(scriptPath);

@@ -34,7 +34,23 @@ void Win32Keyboard::SendKeyEvents(const std::vector<logic::KeyEvent>& events) {
 }
 
 std::int16_t Win32Keyboard::KeyScan(char16_t c) {
-    return static_cast<std::int16_t>(::VkKeyScanW(static_cast<wchar_t>(c)));
+    const SHORT value = ::VkKeyScanW(static_cast<wchar_t>(c));
+    if (c < 0x80 || value == -1) {
+        return static_cast<std::int16_t>(value);
+    }
+    // Some systems answer for a character the layout lacks with a look-alike's key (Σ as S, ж
+    // as "?"): only a key that types the character itself counts, else it goes as Unicode.
+    BYTE state[256] = {};
+    const int shift = (value >> 8) & 0xFF;
+    state[VK_SHIFT] = (shift & 1) != 0 ? 0x80 : 0;
+    state[VK_CONTROL] = (shift & 2) != 0 ? 0x80 : 0;
+    state[VK_MENU] = (shift & 4) != 0 ? 0x80 : 0;
+    const UINT key = static_cast<UINT>(value & 0xFF);
+    wchar_t typed[4] = {};
+    // Flag 4: the keyboard's dead-key state stays as it was.
+    const int count = ::ToUnicode(key, ::MapVirtualKeyW(key, MAPVK_VK_TO_VSC), state, typed, 4, 4);
+    return count == 1 && typed[0] == static_cast<wchar_t>(c) ? static_cast<std::int16_t>(value)
+                                                             : std::int16_t{-1};
 }
 
 std::uint32_t Win32Keyboard::ScanCodeOf(std::uint32_t virtualKey) {
