@@ -17,8 +17,10 @@ for src in examples/*.qvs; do
     cp "$src" "$seeds/"
 done
 failed=0
+ran=0
 for target in build/fuzz/tests/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
+    ran=$((ran + 1))
     name=$(basename "$target")
     mkdir -p "$corpus/$name"
     echo "fuzz: $name for ${seconds}s"
@@ -32,4 +34,9 @@ for target in build/fuzz/tests/fuzz/fuzz_*; do
         grep -E 'stat::number_of_executed_units' "build/fuzz/$name.log" || true
     fi
 done
+# A build that made no target fuzzed nothing: that is a failure, not a pass.
+if [ "$ran" -eq 0 ]; then
+    echo "fuzz: no target was built in build/fuzz/tests/fuzz"
+    exit 1
+fi
 exit $failed

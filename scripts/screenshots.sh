@@ -89,7 +89,7 @@ for dpi in 96 144; do
         drive close "class=$class" + wait-unseen "class=$class" 10000
     done <<'DIALOGS'
 Launch1 TfrmConfigRun run
-Copy2 TfrmFileCommands copy
+AddCopyFiles TfrmFileCommands copy
 Rename1 TfrmFileCommands rename
 DeleteFile1 TfrmFileCommands delete
 ChangeDesktop1 TfrmChangeDesktop desktop
@@ -104,9 +104,9 @@ SendkeystoProgram1 TfrmSendkeys sendkeys
 EnableDisable1 TCanorCantDo enable
 MenuButton TfrmMenuDev menu
 DIALOGS
-    drive command $view IconView1
+    drive command $view IconViewCommand
     shot icons
-    drive command $view TextView1
+    drive command $view TextViewCommand
     shot text
     # The import wizard with two entries marked (then Cancel), and both pages of the options.
     wizard="class=TfrmMain"
@@ -120,7 +120,7 @@ DIALOGS
     drive key Options PageControl1 39
     shot options-netlyre
     drive click Options OptionsCancel + wait-unseen Options 10000
-    drive command $view ListView2 + command $view Save1 + wait-window Compiler 10000
+    drive command $view ListViewCommand + command $view Save1 + wait-window Compiler 10000
     import -window root "$out/$dpi-compiler.png" && echo "$out/$dpi-compiler.png"
     drive wait-unseen Compiler 30000 + close $view
     drive wait-gone qvdev.exe 20000 || drive none qvdev.exe

@@ -19,13 +19,14 @@ passed=0
 failed=0
 failures=()
 
-# Adds a ctest run's totals from its closing line to the overall count.
+# Adds a ctest run's totals from its closing line to the overall count; ctest's exit status $3
+# is the verdict, so a run that failed without the usual closing line still fails.
 count() {
-    local name=$1 log=$2 line total bad
+    local name=$1 log=$2 status=$3 line total bad
     line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
     if [ -z "$line" ]; then
         failed=$((failed + 1))
-        failures+=("$name: no test ran")
+        failures+=("$name: no test ran (ctest exit status $status)")
         return
     fi
     total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
@@ -33,6 +34,10 @@ count() {
     passed=$((passed + total - bad))
     failed=$((failed + bad))
     [ "$bad" -eq 0 ] || failures+=("$name: $bad failed")
+    if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
+        failed=$((failed + 1))
+        failures+=("$name: ctest exit status $status")
+    fi
 }
 
 step() { echo; echo "== $*"; }
@@ -43,12 +48,12 @@ cmake --preset native -DQV_WERROR=$werror >/dev/null &&
 
 step "native tests"
 ctest --preset native -j"$jobs" 2>&1 | tee build/native/ctest.log
-count native build/native/ctest.log
+count native build/native/ctest.log "${PIPESTATUS[0]}"
 
 step "native tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 if cmake --preset asan -DQV_WERROR=$werror >/dev/null && cmake --build --preset asan -j"$jobs"; then
     ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j"$jobs" 2>&1 | tee build/asan/ctest.log
-    count asan build/asan/ctest.log
+    count asan build/asan/ctest.log "${PIPESTATUS[0]}"
 else
     failed=$((failed + 1))
     failures+=("asan build")
@@ -81,7 +86,7 @@ step "windows tests under Wine"
 export QV_WINE_DESKTOP=1024x768
 if wine_problem=$(qv_wine_check 2>&1); then
     "$top/scripts/with-xvfb" ctest --preset windows --timeout 900 2>&1 | tee build/windows/ctest.log
-    count windows build/windows/ctest.log
+    count windows build/windows/ctest.log "${PIPESTATUS[0]}"
 else
     # One plain failure instead of every Windows test failing for the same reason.
     echo "$wine_problem"

@@ -119,6 +119,10 @@ qv_pe_problem() {
     fi
 }
 
+# WINEDEBUG for a start whose failure must be explained: only the loader's own errors, which say
+# why a program could not start (a 32-bit one on a kernel without 32-bit support, say).
+QV_WINE_LOADER_DEBUG="-all,err+module,err+environ"
+
 # Proves that Wine can start a Windows program in the prefix; on failure says why in one line
 # and returns non-zero, so that a broken Wine is one plain failure and not a long run of
 # unrelated ones. It leaves no server behind: the programs after it may want another display.

@@ -1,11 +1,12 @@
 // qvremove.exe: takes Quorvel off the computer after asking, offering first to put the start-up
 // entries that the import wizard moved into scripts back where Windows starts them. It shows
 // message boxes only; every decision is the model's (editor/core/Uninstall.h).
-#include "editor/win32/InstallServices.h"
+#include "common/win32/MessageBox.h"
+#include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
 #include "common/win32/Utf16.h"
-#include "editor/core/Uninstall.h"
+#include "editor/core/installation/Uninstall.h"
 
 #include <shellapi.h>
 
@@ -21,11 +22,11 @@ constexpr const char* NoFolderText =
     "qvremove.exe \"C:\\Program Files\\Quorvel\"";
 
 int Ask(const std::string& text, UINT icon) {
-    return ::MessageBoxA(nullptr, text.c_str(), Caption, MB_YESNO | icon | MB_SETFOREGROUND);
+    return qv::win32::ShowMessage(nullptr, text, Caption, MB_YESNO | icon | MB_SETFOREGROUND);
 }
 
 void Tell(const std::string& text, UINT icon) {
-    ::MessageBoxA(nullptr, text.c_str(), Caption, MB_OK | icon | MB_SETFOREGROUND);
+    qv::win32::ShowMessage(nullptr, text, Caption, MB_OK | icon | MB_SETFOREGROUND);
 }
 
 // The arguments as the system splits the command line, in UTF-8; none when one cannot be read,
@@ -77,6 +78,9 @@ int Run() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Libraries by bare name come from the system folder only, never from the program's folder
+    // or one a user may write to; the delay-loaded ones load after this line.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     try {
         return Run();
     } catch (const std::exception& error) {

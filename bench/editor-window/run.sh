@@ -46,10 +46,10 @@ timeout -k 5 60 "$QV_WINE" reg add 'HKCU\Software\Trevanta\Quorvel Developer' \
 open_ms() {
     local script=$1 rows=$2 extra=()
     [ "${3:-}" = refresh ] && extra=(+ command class=TfrmView On1 +
-        time-rows class=TfrmView ListView1 $((rows + 1)) 600000)
+        time-rows class=TfrmView ScriptList $((rows + 1)) 600000)
     timeout -k 5 900 "$QV_WINE" "$driver" start "$qvdev" "$work_win\\$script" + \
         wait-window "Trevanta's - Quorvel v2.0 - [${script%.qvs}]" 60000 + \
-        time-rows class=TfrmView ListView1 "$rows" 600000 "${extra[@]}" + terminate \
+        time-rows class=TfrmView ScriptList "$rows" 600000 "${extra[@]}" + terminate \
         </dev/null 2>/dev/null | tr -d '\r'
 }
 

@@ -1,7 +1,7 @@
 // The document's two whole-script operations on a long script, with the in-memory fake host:
 // LoadScript of 5,000 lines and one RefreshLines over 5,000 rows.
 #include "FakeDocumentHost.h"
-#include "editor/core/ScriptDocument.h"
+#include "editor/core/document/ScriptDocument.h"
 
 #include <benchmark/benchmark.h>
 

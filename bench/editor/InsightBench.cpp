@@ -1,8 +1,8 @@
 // The checks made while a script is written, on 5,000 rows that all differ: the first check of
 // a freshly opened script, and the check after one row changed, which runs at every edit.
 #include "FakeDocumentHost.h"
-#include "editor/core/ScriptDocument.h"
-#include "editor/core/ScriptInsight.h"
+#include "editor/core/document/ScriptDocument.h"
+#include "editor/core/insight/ScriptInsight.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,13 +4,70 @@
 
 namespace qv::win32 {
 
-bool Menu::AppendPopup(UniqueMenu popup, const std::string& caption) const {
+namespace {
+
+// Where the item with `command` stands: its own menu and position. A submenu's item is found by
+// the ID it was given, which the system's by-command search does not promise.
+bool FindItem(HMENU menu, UINT command, HMENU& owner, int& position) {
+    const int count = ::GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_ID | MIIM_SUBMENU;
+        if (!::GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info)) {
+            continue;
+        }
+        if (info.wID == command) {
+            owner = menu;
+            position = i;
+            return true;
+        }
+        if (info.hSubMenu != nullptr && FindItem(info.hSubMenu, command, owner, position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool Menu::AppendPopup(UniqueMenu popup, const std::string& caption, int command) const {
     if (!::AppendMenuA(handle_, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup.Get()),
                        caption.c_str())) {
         return false;
     }
     popup.Release();
+    if (command != 0) {
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_ID;
+        info.wID = static_cast<UINT>(command);
+        ::SetMenuItemInfoA(handle_, static_cast<UINT>(Count() - 1), TRUE, &info);
+    }
     return true;
+}
+
+bool Menu::Contains(int command) const {
+    HMENU owner = nullptr;
+    int position = 0;
+    return FindItem(handle_, static_cast<UINT>(command), owner, position);
+}
+
+void Menu::SetEnabled(int command, bool enabled) const {
+    HMENU owner = nullptr;
+    int position = 0;
+    if (FindItem(handle_, static_cast<UINT>(command), owner, position)) {
+        ::EnableMenuItem(owner, static_cast<UINT>(position),
+                         MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+    }
+}
+
+bool Menu::IsEnabled(int command) const {
+    HMENU owner = nullptr;
+    int position = 0;
+    return FindItem(handle_, static_cast<UINT>(command), owner, position) &&
+           (::GetMenuState(owner, static_cast<UINT>(position), MF_BYPOSITION) &
+            (MF_GRAYED | MF_DISABLED)) == 0;
 }
 
 std::string Menu::Caption(int command) const {

@@ -26,8 +26,16 @@ class Menu {
     bool AppendSeparator() const {
         return ::AppendMenuA(handle_, MF_SEPARATOR, 0, nullptr) != FALSE;
     }
-    // Appends `popup` as a submenu; the menu owns it from then on.
-    bool AppendPopup(UniqueMenu popup, const std::string& caption) const;
+    // Appends `popup` as a submenu; the menu owns it from then on. A submenu given a command ID
+    // is found by it like any item (SetEnabled, IsEnabled), wherever it stands.
+    bool AppendPopup(UniqueMenu popup, const std::string& caption, int command = 0) const;
+    // Puts an item in at `position`, moving what stands there down.
+    bool InsertItem(int position, int command, const std::string& caption) const {
+        return ::InsertMenuA(handle_, static_cast<UINT>(position), MF_BYPOSITION | MF_STRING,
+                             static_cast<UINT_PTR>(command), caption.c_str()) != FALSE;
+    }
+    // True when this menu or one of its submenus holds the item.
+    bool Contains(int command) const;
 
     void SetChecked(int command, bool checked) const {
         ::CheckMenuItem(handle_, static_cast<UINT>(command),
@@ -42,14 +50,9 @@ class Menu {
         ::CheckMenuRadioItem(handle_, static_cast<UINT>(first), static_cast<UINT>(last),
                              static_cast<UINT>(chosen), MF_BYCOMMAND);
     }
-    void SetEnabled(int command, bool enabled) const {
-        ::EnableMenuItem(handle_, static_cast<UINT>(command),
-                         MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-    }
-    bool IsEnabled(int command) const {
-        return (::GetMenuState(handle_, static_cast<UINT>(command), MF_BYCOMMAND) &
-                (MF_GRAYED | MF_DISABLED)) == 0;
-    }
+    // An item or a submenu, in this menu or any of its submenus.
+    void SetEnabled(int command, bool enabled) const;
+    bool IsEnabled(int command) const;
     void SetCaption(int command, const std::string& caption) const {
         ::ModifyMenuA(handle_, static_cast<UINT>(command), MF_BYCOMMAND | MF_STRING,
                       static_cast<UINT_PTR>(command), caption.c_str());

@@ -1,5 +1,9 @@
 #include "common/win32/WindowBase.h"
 
+#include "common/win32/MessageBox.h"
+
+#include <exception>
+
 namespace qv::win32 {
 
 WindowBase::~WindowBase() {
@@ -67,6 +71,10 @@ LRESULT WindowBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return Default(message, wParam, lParam);
 }
 
+void WindowBase::OnHandlerException(const char* what) noexcept {
+    ReportHandlerFailure(handle_, what);
+}
+
 LRESULT CALLBACK WindowBase::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<WindowBase*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
     if (message == WM_NCCREATE) {
@@ -94,8 +102,11 @@ LRESULT CALLBACK WindowBase::Procedure(HWND window, UINT message, WPARAM wParam,
     LRESULT result = 0;
     try {
         result = self->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        self->OnHandlerException(error.what());
+        result = self->ResultAfterException(message, wParam, lParam);
     } catch (...) {
-        self->OnHandlerException();
+        self->OnHandlerException("an unknown error");
         result = self->ResultAfterException(message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {

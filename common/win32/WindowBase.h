@@ -40,8 +40,10 @@ class WindowBase {
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) {
         return ::DefWindowProcA(handle_, message, wParam, lParam);
     }
-    // Called after a handler threw; the message then gets a harmless result.
-    virtual void OnHandlerException() noexcept {}
+    // Called after a handler threw, with what it said; the message then gets a harmless result.
+    // By default the failure is written to the program's log and shown (ReportHandlerFailure),
+    // so that it never looks like a button that does nothing.
+    virtual void OnHandlerException(const char* what) noexcept;
     // That result: the default handling, except that a close request is refused.
     virtual LRESULT ResultAfterException(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 

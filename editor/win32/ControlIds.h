@@ -6,14 +6,14 @@
 // Every control of qvdev's windows, by its form's name, once.
 #define QV_QVDEV_CONTROLS(X)                                                                       \
     /* TfrmView, the main window */                                                                \
-    X(ListView1, 1001)                                                                             \
-    X(Memo1, 1002)                                                                                 \
-    X(StatusBar1, 1003)                                                                            \
-    X(CoolBar1, 1004)                                                                              \
-    X(ToolBar1, 1005)                                                                              \
-    X(ToolBar2, 1006)                                                                              \
-    X(cboMenu, 1007)                                                                               \
-    X(MenuTools, 1008)                                                                             \
+    X(ScriptList, 1001) /* the script's rows, as icons or as a list */                             \
+    X(Memo1, 1002)      /* the text view */                                                        \
+    X(StatusBar1, 1003) /* the status bar: what a load or save did, the focused row's problem */   \
+    X(CoolBar1, 1004)   /* the dock of the two tool bars */                                        \
+    X(ToolBar1, 1005)   /* the main tool bar */                                                    \
+    X(ToolBar2, 1006)   /* the menu tool bar */                                                    \
+    X(cboMenu, 1007)    /* the menu selector: the main script and its menu items' scripts */       \
+    X(MenuTools, 1008)  /* the menu tool bar's button strip */                                     \
     /* TfrmCompile, "Compiler" */                                                                  \
     X(Label1, 1101)                                                                                \
     X(Progress, 1102)                                                                              \
@@ -182,70 +182,72 @@
 
 // The main window's commands: menu items, tool-bar buttons and accelerators.
 #define QV_QVDEV_COMMANDS(X)                                                                       \
-    X(New1, 2001)                                                                                  \
-    X(Open1, 2002)                                                                                 \
-    X(SaveAs1, 2003)                                                                               \
-    X(Save1, 2004)                                                                                 \
-    X(CreateShortcut1, 2005)                                                                       \
-    X(ImportWizard1, 2006)                                                                         \
-    X(UserName1, 2007)                                                                             \
-    X(ComputerName1, 2008)                                                                         \
-    X(Common1, 2009)                                                                               \
-    X(InternetConnect1, 2010)                                                                      \
-    X(InternetDisconnect1, 2011)                                                                   \
-    X(Exit1, 2012)                                                                                 \
-    X(Recent1, 2021)                                                                               \
-    X(Recent2, 2022)                                                                               \
-    X(Recent3, 2023)                                                                               \
-    X(Recent4, 2024)                                                                               \
-    X(Recent5, 2025)                                                                               \
-    X(UndoChanges1, 2031)                                                                          \
-    X(Run1, 2032)                                                                                  \
-    X(Cut1, 2033)                                                                                  \
-    X(Copy1, 2034)                                                                                 \
-    X(Paste1, 2035)                                                                                \
-    X(Delete1, 2036)                                                                               \
-    X(ShowMainToolbar1, 2041)                                                                      \
-    X(ShowMenuToolbar1, 2042)                                                                      \
-    X(IconView1, 2043)                                                                             \
-    X(ListView2, 2044)                                                                             \
-    X(TextView1, 2045)                                                                             \
-    X(Options1, 2046)                                                                              \
-    X(Help1, 2051)                                                                                 \
-    X(TipoftheDay1, 2052)                                                                          \
-    X(About1, 2053)                                                                                \
+    X(New1, 2001)                /* File > New */                                                  \
+    X(Open1, 2002)               /* File > Open... */                                              \
+    X(SaveAs1, 2003)             /* File > Save As... */                                           \
+    X(Save1, 2004)               /* File > Save */                                                 \
+    X(CreateShortcut1, 2005)     /* File > Create Shortcut */                                      \
+    X(ImportWizard1, 2006)       /* File > Import Wizard... */                                     \
+    X(UserName1, 2007)           /* File > User Name: the user's script */                         \
+    X(ComputerName1, 2008)       /* File > Computer Name: the computer's script */                 \
+    X(Common1, 2009)             /* File > Common: the common script */                            \
+    X(InternetConnect1, 2010)    /* File > Internet Connect */                                     \
+    X(InternetDisconnect1, 2011) /* File > Internet Disconnect */                                  \
+    X(Exit1, 2012)               /* File > Exit */                                                 \
+    X(Recent1, 2021)             /* File: the first of the recent files */                         \
+    X(Recent2, 2022)             /* File: recent file 2 */                                         \
+    X(Recent3, 2023)             /* File: recent file 3 */                                         \
+    X(Recent4, 2024)             /* File: recent file 4 */                                         \
+    X(Recent5, 2025)             /* File: recent file 5 */                                         \
+    X(UndoChanges1, 2031)        /* Edit > Undo Changes */                                         \
+    X(Run1, 2032)                /* Edit > Run, and the Run button */                              \
+    X(EditCut, 2033)             /* Edit > Cut */                                                  \
+    X(EditCopy, 2034)            /* Edit > Copy (rows, or text in the text view) */                \
+    X(EditPaste, 2035)           /* Edit > Paste */                                                \
+    X(EditDelete, 2036)          /* Edit > Delete */                                               \
+    X(ShowMainToolbar1, 2041)    /* View > Show Main Toolbar */                                    \
+    X(ShowMenuToolbar1, 2042)    /* View > Show Menu Toolbar */                                    \
+    X(IconViewCommand, 2043)     /* View > Icon View, and its button */                            \
+    X(ListViewCommand, 2044)     /* View > List View, and its button */                            \
+    X(TextViewCommand, 2045)     /* View > Text View, and its button */                            \
+    X(Options1, 2046)            /* View > Options... */                                           \
+    X(Help1, 2051)               /* Help > Help */                                                 \
+    X(TipoftheDay1, 2052)        /* Help > Tip of the Day... */                                    \
+    X(About1, 2053)              /* Help > About... */                                             \
     /* the script's problems, what-if runs and the interpreter's run log */                        \
-    X(CheckScript1, 2071)                                                                          \
-    X(WhatIf1, 2072)                                                                               \
-    X(ViewRunLog1, 2073)                                                                           \
-    X(RestoretoOriginalLocation1, 2061)                                                            \
-    X(CommandBox, 2062)                                                                            \
-    X(MenuButton, 2063)                                                                            \
+    X(CheckScript1, 2071) /* Edit > Check Script... */                                             \
+    X(WhatIf1, 2072)      /* Edit > What if... */                                                  \
+    X(ViewRunLog1, 2073)  /* View > View Run Log... */                                             \
+    X(RestoretoOriginalLocation1,                                                                  \
+      2061)             /* the list's pop-up menu > Restore to Original Location */                \
+    X(CommandBox, 2062) /* the command box: the Add command chosen last, and its drop-down */      \
+    X(MenuButton, 2063) /* the menu button: the menu dialog */                                     \
+    X(AddMenu, 2064)    /* the Add submenus of Edit and the list's pop-up menu */                  \
     /* the Add commands, in the order of the Edit menu's Add submenu */                            \
-    X(Launch1, 2101)                                                                               \
-    X(RunScript1, 2102)                                                                            \
-    X(ChangeDesktop1, 2103)                                                                        \
-    X(Wait1, 2104)                                                                                 \
-    X(WaitforWindow1, 2105)                                                                        \
-    X(Copy2, 2106)                                                                                 \
-    X(Rename1, 2107)                                                                               \
-    X(DeleteFile1, 2108)                                                                           \
-    X(MoveFiles1, 2109)                                                                            \
-    X(ScriptWindowPosition1, 2110)                                                                 \
-    X(Menu1, 2111)                                                                                 \
-    X(On1, 2112)                                                                                   \
-    X(Off1, 2113)                                                                                  \
-    X(ShowErrorsOnOff1, 2114)                                                                      \
-    X(NetworkConnect2, 2115)                                                                       \
-    X(NetworkCapture2, 2116)                                                                       \
-    X(ShutDown2, 2117)                                                                             \
-    X(LogOff1, 2118)                                                                               \
-    X(RestartComputer1, 2119)                                                                      \
-    X(ChangeSystemDate2, 2120)                                                                     \
-    X(CloseProgram1, 2121)                                                                         \
-    X(MinimizeProgram1, 2122)                                                                      \
-    X(SendkeystoProgram1, 2123)                                                                    \
-    X(EnableDisable1, 2124)
+    X(Launch1, 2101)               /* Add > Run Program... */                                      \
+    X(RunScript1, 2102)            /* Add > Run Script... */                                       \
+    X(ChangeDesktop1, 2103)        /* Add > Change Desktop... */                                   \
+    X(Wait1, 2104)                 /* Add > Wait... */                                             \
+    X(WaitforWindow1, 2105)        /* Add > Wait for Window... */                                  \
+    X(AddCopyFiles, 2106)          /* Add > Copy File(s)... */                                     \
+    X(Rename1, 2107)               /* Add > Rename File(s)... */                                   \
+    X(DeleteFile1, 2108)           /* Add > Delete File(s)... */                                   \
+    X(MoveFiles1, 2109)            /* Add > Move File(s): never offered */                         \
+    X(ScriptWindowPosition1, 2110) /* Add > Script Window Position... */                           \
+    X(Menu1, 2111)                 /* Add > Prompt > Menu */                                       \
+    X(On1, 2112)                   /* Add > Prompt > On */                                         \
+    X(Off1, 2113)                  /* Add > Prompt > Off */                                        \
+    X(ShowErrorsOnOff1, 2114)      /* Add > Show Errors On/Off */                                  \
+    X(NetworkConnect2, 2115)       /* Add > Network Connect... */                                  \
+    X(NetworkCapture2, 2116)       /* Add > Network Capture... */                                  \
+    X(ShutDown2, 2117)             /* Add > Shut Down */                                           \
+    X(LogOff1, 2118)               /* Add > Log Off */                                             \
+    X(RestartComputer1, 2119)      /* Add > Restart Computer */                                    \
+    X(ChangeSystemDate2, 2120)     /* Add > Change System Date... */                               \
+    X(CloseProgram1, 2121)         /* Add > Close Program... */                                    \
+    X(MinimizeProgram1, 2122)      /* Add > Minimize Program... */                                 \
+    X(SendkeystoProgram1, 2123)    /* Add > Sendkeys to Program... */                              \
+    X(EnableDisable1, 2124)        /* Add > Enable & Disable */
 
 namespace qv::ids {
 

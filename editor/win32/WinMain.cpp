@@ -1,8 +1,10 @@
 #include "common/win32/Com.h"
 #include "common/win32/Controls.h"
+#include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
+#include "common/win32/UserData.h"
 #include "common/win32/Utf16.h"
-#include "editor/win32/ViewFrm.h"
+#include "editor/win32/main/MainWindow.h"
 
 #include <windows.h>
 
@@ -28,6 +30,8 @@ std::string FirstArgument() {
 
 int Run(int showCommand) {
     using namespace qv::win32;
+    SetProgramCaption(ApplicationTitle);
+    SetFailureLog([](const std::string& text) { AppendLogLine(EditorLogPath(), text); });
     InitCommonControlClasses();
     // The shell's link object and file dialogs want COM on this thread.
     ComScope com;
@@ -43,10 +47,14 @@ int Run(int showCommand) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
+    // Libraries by bare name come from the system folder only, never from the program's folder
+    // or one a user may write to; the delay-loaded ones load after this line.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     try {
         return Run(showCommand);
     } catch (const std::exception& error) {
-        ::MessageBoxA(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
+        qv::win32::AppendLogLine(qv::win32::EditorLogPath(), error.what());
+        qv::win32::ShowMessage(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONERROR);
         return 1;
     }
 }

@@ -1,6 +1,6 @@
 #include "interpreter/win32/RunLogFile.h"
 
-#include "interpreter/win32/services/UserData.h"
+#include "common/win32/UserData.h"
 #include "language/CompiledScript.h"
 
 #include <string_view>
@@ -9,8 +9,7 @@
 namespace qv::win32 {
 
 std::string RunLogFile::DefaultPath() {
-    const std::string folder = UserDataFolder();
-    return folder.empty() ? folder : folder + "qvrun.log";
+    return RunLogPath();
 }
 
 RunLogFile::RunLogFile(std::string path) : path_(std::move(path)) {}

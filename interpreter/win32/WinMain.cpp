@@ -1,6 +1,7 @@
 #include "common/win32/ApplicationWindow.h"
 #include "common/win32/Com.h"
 #include "common/win32/Icons.h"
+#include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
 #include "common/win32/Utf16.h"
 #include "interpreter/core/RunLog.h"
@@ -46,6 +47,11 @@ int Run() {
     form.SetEvents(&events);
 
     RunLogFile logFile;
+    // A window handler's failure goes into the run log before its box is shown.
+    static RunLogFile* failureLog = nullptr;
+    failureLog = &logFile;
+    SetProgramCaption(ApplicationTitle);
+    SetFailureLog([](const std::string& text) { failureLog->Append(text + "\r\n"); });
     qv::interp::RunLog log(logFile, host);
     runner.SetObserver(&log);
     const std::optional<std::string> commandLine = CommandLineText();
@@ -64,6 +70,7 @@ int Run() {
     form.SetEvents(nullptr);
     services.SetMenuTimerHandler(nullptr);
     runner.SetObserver(nullptr);
+    SetFailureLog(nullptr);
     return exitCode;
 }
 

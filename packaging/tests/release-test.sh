@@ -72,7 +72,11 @@ if problem=$(qv_pe_problem "$work/Quorvel-Setup.exe"); then
 else
     fail installer-64-bit "$problem"
 fi
-timeout -k 5 120 "$QV_WINE" "$work/Quorvel-Setup.exe" /S >"$work/install.out" 2>&1 </dev/null
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel'
+# The entry of an earlier run in this prefix must not pass for this one's.
+timeout -k 5 60 "$QV_WINE" reg delete "$key" /f >/dev/null 2>&1 </dev/null
+WINEDEBUG=$QV_WINE_LOADER_DEBUG timeout -k 5 120 "$QV_WINE" "$work/Quorvel-Setup.exe" /S \
+    >"$work/install.out" 2>&1 </dev/null
 rc=$?
 missing=""
 for file in qvdev.exe qvrun.exe setup.exe qvremove.exe qvtool.exe Tips.tod readme.txt help/Options.htm; do
@@ -103,7 +107,6 @@ else
     [ "$folder" = 'C:\Program Files\Quorvel' ] && pass install-folder || fail install-folder "got '$folder'"
 fi
 
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel'
 uninstall=$(timeout -k 5 60 "$QV_WINE" reg query "$key" /v UninstallString 2>/dev/null </dev/null | tr -d '\r')
 if grep -qiF '"C:\windows\qvremove.exe" "C:\Program Files\Quorvel"' <<<"$uninstall"; then
     pass add-remove-entry

@@ -34,17 +34,17 @@ add_edit_save_run() {
         disabled "$run_dialog" Button1 + \
         set-text "$run_dialog" Edit1 "$win\\qvhelper.exe" + \
         set-text "$run_dialog" Edit2 "tag=added" + click "$run_dialog" Button1 + \
-        wait-unseen "$run_dialog" 10000 + wait-row $view ListView1 2 "Qvhelper.exe" 10000 + \
-        select $view ListView1 3 + command $view Copy2 + wait-window "$file_dialog" 10000 + \
+        wait-unseen "$run_dialog" 10000 + wait-row $view ScriptList 2 "Qvhelper.exe" 10000 + \
+        select $view ScriptList 3 + command $view AddCopyFiles + wait-window "$file_dialog" 10000 + \
         expect-text "$file_dialog" GroupBox1 "Source : " + \
         set-text "$file_dialog" Edit1 "$win\\Source.TXT" + \
         set-text "$file_dialog" Edit2 "$win\\Copied.TXT" + click "$file_dialog" Button1 + \
         wait-unseen "$file_dialog" 10000 + \
-        select $view ListView1 2 + key $view ListView1 13 + wait-window "$run_dialog" 10000 + \
+        select $view ScriptList 2 + key $view ScriptList 13 + wait-window "$run_dialog" 10000 + \
         expect-text "$run_dialog" Edit2 "tag=added" + \
         set-text "$run_dialog" Edit2 "tag=edited" + click "$run_dialog" Button1 + \
         wait-unseen "$run_dialog" 10000 + \
-        rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.rows")" + \
+        rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.rows")" + \
         command $view Save1 + wait-window Compiler 10000 + wait-unseen Compiler 30000 + \
         close $view + wait-exit 30000; then
         e2e_fail $name "the dialogs did not add, edit and save the lines"

@@ -19,7 +19,7 @@ open_argument() {
     printf 'Wait 5 sec(s)\tWAIT 5\t0\nNotepad.exe\tLOAD C:\\WINDOWS\\NOTEPAD.EXE {x.txt} [max]\t10\nError Off\tERROR OFF\t20\nUnknown\tbogus line\t30\n\t\t40\n' \
         >"$e2e_out/$name.expected"
     if e2e_driver start "$qvdev" "$script" + wait-window "$e2e_title - [Logon Tasks]" 30000 + \
-        rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.txt")" + close $view + \
+        rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.txt")" + close $view + \
         wait-exit 30000; then
         e2e_same_text $name "$e2e_out/$name.expected" "$e2e_out/$name.txt" && e2e_pass $name
     else
@@ -129,10 +129,10 @@ edit_rows() {
     printf 'Prompt Off\tPROMPT OFF\t10\nLog Off User\tLOGOFF\t20\n\t\t30\n' \
         >"$e2e_out/$name.expected"
     if e2e_driver start "$qvdev" "$source" + wait-window "$e2e_title - [toggles]" 30000 + \
-        select $view ListView1 0 + key $view ListView1 13 + \
-        wait-row $view ListView1 0 "Prompt Off" 10000 + select $view ListView1 1 + \
-        key $view ListView1 46 + wait-row $view ListView1 1 "Log Off User" 10000 + \
-        rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.txt")" + close $view + \
+        select $view ScriptList 0 + key $view ScriptList 13 + \
+        wait-row $view ScriptList 0 "Prompt Off" 10000 + select $view ScriptList 1 + \
+        key $view ScriptList 46 + wait-row $view ScriptList 1 "Log Off User" 10000 + \
+        rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.txt")" + close $view + \
         wait-window "$prompt" 10000 + click "$prompt" No + wait-exit 30000; then
         e2e_same_text $name "$e2e_out/$name.expected" "$e2e_out/$name.txt" && e2e_pass $name
     else
@@ -149,11 +149,11 @@ text_view() {
     printf 'Log Off User\tLOGOFF\t0\nWait 3 sec(s)\tWAIT 3\t10\nUnknown\tnot a command\t20\n\t\t30\n' \
         >"$e2e_out/$name.expected"
     if e2e_driver start "$qvdev" "$(e2e_win_dir $name)\\typed.qvs" + \
-        wait-window "$e2e_title - [typed]" 30000 + command $view TextView1 + \
+        wait-window "$e2e_title - [typed]" 30000 + command $view TextViewCommand + \
         wait-shown $view Memo1 10000 + disabled $view cboMenu + \
-        set-text $view Memo1 'LOGOFF\nWAIT 3\nnot a command' + command $view ListView2 + \
-        wait-row $view ListView1 1 "Wait 3 sec(s)" 10000 + control-hidden $view Memo1 + \
-        rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.txt")" + terminate; then
+        set-text $view Memo1 'LOGOFF\nWAIT 3\nnot a command' + command $view ListViewCommand + \
+        wait-row $view ScriptList 1 "Wait 3 sec(s)" 10000 + control-hidden $view Memo1 + \
+        rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.txt")" + terminate; then
         e2e_same_text $name "$e2e_out/$name.expected" "$e2e_out/$name.txt" && e2e_pass $name
     else
         e2e_fail $name "the text view's lines did not come back as rows"

@@ -18,10 +18,10 @@ problem_row() {
     dir=$(e2e_case_dir $name)
     crlf "ERROR ON" "bogus line" "WAIT 5" >"$dir/marked.qvs"
     if e2e_driver start "$qvdev" "$(e2e_win_dir $name)\\marked.qvs" + \
-        wait-window "$e2e_title - [marked]" 30000 + overlay $view ListView1 0 0 + \
-        overlay $view ListView1 1 1 + overlay $view ListView1 2 0 + \
-        select $view ListView1 1 + wait-text $view StatusBar1 "Invalid Command (200)" 10000 + \
-        select $view ListView1 2 + wait-text $view StatusBar1 "" 10000 + \
+        wait-window "$e2e_title - [marked]" 30000 + overlay $view ScriptList 0 0 + \
+        overlay $view ScriptList 1 1 + overlay $view ScriptList 2 0 + \
+        select $view ScriptList 1 + wait-text $view StatusBar1 "Invalid Command (200)" 10000 + \
+        select $view ScriptList 2 + wait-text $view StatusBar1 "" 10000 + \
         command $view CheckScript1 + wait-window "Check Script" 10000 + \
         expect-text "Check Script" ProblemSummary \
         "1 line of this script would be reported by the interpreter:" + \
@@ -40,11 +40,11 @@ typed_problem() {
     dir=$(e2e_case_dir $name)
     crlf "LOGOFF" >"$dir/typed.qvs"
     if e2e_driver start "$qvdev" "$(e2e_win_dir $name)\\typed.qvs" + \
-        wait-window "$e2e_title - [typed]" 30000 + overlay $view ListView1 0 0 + \
-        command $view TextView1 + wait-shown $view Memo1 10000 + \
-        set-text $view Memo1 'WAIT soon\nLOGOFF' + command $view ListView2 + \
-        wait-row $view ListView1 1 "Log Off User" 10000 + overlay $view ListView1 0 1 + \
-        overlay $view ListView1 1 0 + terminate; then
+        wait-window "$e2e_title - [typed]" 30000 + overlay $view ScriptList 0 0 + \
+        command $view TextViewCommand + wait-shown $view Memo1 10000 + \
+        set-text $view Memo1 'WAIT soon\nLOGOFF' + command $view ListViewCommand + \
+        wait-row $view ScriptList 1 "Log Off User" 10000 + overlay $view ScriptList 0 1 + \
+        overlay $view ScriptList 1 0 + terminate; then
         e2e_pass $name
     else
         e2e_fail $name "the typed line's problem was not marked"

@@ -72,7 +72,9 @@ release_end_to_end() {
         return
     fi
     installer_win="$(e2e_win_dir out)\\Quorvel-Setup.exe"
-    if ! e2e_driver start "$installer_win" /S + wait-exit 180000 >"$e2e_out/installer.txt" 2>&1; then
+    # The loader's errors, if any, say why the installer could not start.
+    if ! WINEDEBUG=$QV_WINE_LOADER_DEBUG e2e_driver start "$installer_win" /S + wait-exit 180000 \
+        >"$e2e_out/installer.txt" 2>&1; then
         e2e_fail $name "the silent installer did not start or did not end: $(tr '\n' ' ' <"$e2e_out/installer.txt")"
         return
     fi
@@ -102,7 +104,8 @@ release_end_to_end() {
             e2e_driver none qvdev.exe >/dev/null
             return
         }
-        marks+=(select "$wizard" ListBox1 "$index" + key "$wizard" ListBox1 32 + sleep 600 +)
+        marks+=(select "$wizard" ListBox1 "$index" + key "$wizard" ListBox1 32 +
+            wait-row "$wizard" ListBox1 "$index" "${entry/\[  \]/[X]}" 10000 +)
     done
     if ! e2e_driver "${marks[@]}" click "$wizard" cmdFinish + wait-window "$prompt" 20000 + \
         click "$prompt" OK + wait-gone qvdev.exe 60000; then
@@ -151,4 +154,6 @@ release_end_to_end() {
     e2e_pass $name
 }
 
+before=$((e2e_passed + e2e_failed + e2e_skipped))
 release_end_to_end
+e2e_verdict_given release_end_to_end "$before"

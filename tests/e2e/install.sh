@@ -91,11 +91,14 @@ install_start() {
 
     # Marking and unmarking returns Finish to disabled; then both entries are marked. A "-"
     # typed first must not move the selection to the next header, as the list's own search would.
-    if ! e2e_driver select "$wizard" ListBox1 "$link" + key "$wizard" ListBox1 189 + sleep 600 + \
-        key "$wizard" ListBox1 32 + sleep 600 + \
-        enabled "$wizard" cmdFinish + key "$wizard" ListBox1 32 + sleep 600 + \
-        disabled "$wizard" cmdFinish + key "$wizard" ListBox1 32 + sleep 600 + \
-        select "$wizard" ListBox1 "$run" + key "$wizard" ListBox1 32 + sleep 600 + \
+    # Posted keys arrive in order: the mark the space leaves on $link shows the "-" moved nothing.
+    if ! e2e_driver select "$wizard" ListBox1 "$link" + key "$wizard" ListBox1 189 + \
+        key "$wizard" ListBox1 32 + wait-row "$wizard" ListBox1 "$link" "  [X] - QvMail.lnk" 10000 + \
+        wait-enabled "$wizard" cmdFinish 10000 + key "$wizard" ListBox1 32 + \
+        wait-disabled "$wizard" cmdFinish 10000 + key "$wizard" ListBox1 32 + \
+        wait-row "$wizard" ListBox1 "$link" "  [X] - QvMail.lnk" 10000 + \
+        select "$wizard" ListBox1 "$run" + key "$wizard" ListBox1 32 + \
+        wait-row "$wizard" ListBox1 "$run" '  [X] - QvTray - C:\windows\notepad.exe' 10000 + \
         rows "$wizard" ListBox1 "$(e2e_host_path "$marked")" + click "$wizard" cmdFinish + \
         wait-window "$prompt" 20000 + text "$prompt" MessageText "$(e2e_host_path "$e2e_out/moved.txt")" + \
         click "$prompt" OK; then
@@ -138,7 +141,7 @@ restore_rows() {
     }
     # A row that was not imported (the end row) has nothing to put back, and says so.
     if ! e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-        time-rows "$view" ListView1 3 10000 + select "$view" ListView1 2 + \
+        time-rows "$view" ScriptList 3 10000 + select "$view" ScriptList 2 + \
         command "$view" RestoretoOriginalLocation1 + wait-window "$prompt" 10000 + \
         expect-text "$prompt" MessageText "Unable to Restore to Original Location" + \
         click "$prompt" OK + sleep 300 + close "$view" + wait-gone qvdev.exe 30000 >/dev/null; then
@@ -150,7 +153,7 @@ restore_rows() {
     # as no other entry matches, the plain box; nothing changes.
     echo "in the way" >"$startup_dir/Qvmail.lnk"
     if ! e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-        time-rows "$view" ListView1 3 10000 + select "$view" ListView1 0 + \
+        time-rows "$view" ScriptList 3 10000 + select "$view" ScriptList 0 + \
         command "$view" RestoretoOriginalLocation1 + wait-window "$prompt" 10000 + \
         expect-text "$prompt" MessageText "123 : Unable to Restore to Original Location" + \
         click "$prompt" OK + sleep 500 + wait-window "$prompt" 10000 + \
@@ -164,8 +167,8 @@ restore_rows() {
     for pass in 1 2; do
         # The two imported rows and the end row, then one fewer: the list is read once full.
         if ! e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-            time-rows "$view" ListView1 $((4 - pass)) 10000 + \
-            rows "$view" ListView1 "$(e2e_host_path "$rows")" >/dev/null; then
+            time-rows "$view" ScriptList $((4 - pass)) 10000 + \
+            rows "$view" ScriptList "$(e2e_host_path "$rows")" >/dev/null; then
             e2e_fail $name "the editor did not open the imported script"
             return
         fi
@@ -177,7 +180,7 @@ restore_rows() {
         }
         local -a after=("${saved[@]}")
         [ $pass = 2 ] && after=("${emptied[@]}")
-        if ! e2e_driver select "$view" ListView1 0 + command "$view" RestoretoOriginalLocation1 + \
+        if ! e2e_driver select "$view" ScriptList 0 + command "$view" RestoretoOriginalLocation1 + \
             "${after[@]}" + wait-gone qvdev.exe 30000; then
             e2e_fail $name "pass $pass: restoring did not save and end: $(e2e_driver text "$prompt" MessageText 2>&1)"
             e2e_driver none qvdev.exe >/dev/null
@@ -198,7 +201,7 @@ restore_rows() {
 uninstall() {
     local name=uninstall wait
     if [ ! -f "${QV_QVREMOVE:-}" ]; then
-        echo "SKIP $e2e_group/$name: qvremove.exe is not built"
+        e2e_skip_case $name "qvremove.exe is not built"
         return
     fi
     [ -f "$bin_dir/Startup/QvMail.lnk" ] || {
@@ -277,11 +280,11 @@ options_dialog() {
 wizard_from_text_view() {
     local name=wizard-from-text-view
     if e2e_driver start "$bin_win\\qvdev.exe" + wait-window "$e2e_title - [common]" 30000 + \
-        command "$view" TextView1 + wait-shown "$view" Memo1 10000 + \
+        command "$view" TextViewCommand + wait-shown "$view" Memo1 10000 + \
         command "$view" ImportWizard1 + wait-window "Quorvel Lite - Gathermoor" 10000 + \
-        control-hidden "$view" Memo1 + control-visible "$view" ListView1 + \
+        control-hidden "$view" Memo1 + control-visible "$view" ScriptList + \
         click "$wizard" cmdCancel + wait-unseen "Quorvel Lite - Gathermoor" 10000 + \
-        command "$view" ListView2 + close "$view" + wait-gone qvdev.exe 30000 >/dev/null; then
+        command "$view" ListViewCommand + close "$view" + wait-gone qvdev.exe 30000 >/dev/null; then
         e2e_pass $name
     else
         e2e_fail $name "the wizard opened over the text view, or Cancel did not close it"
@@ -290,8 +293,10 @@ wizard_from_text_view() {
 
 # A scenario that fails half-way may leave the editor up: it must not hold up the next one.
 install_case() {
+    local before=$((e2e_passed + e2e_failed + e2e_skipped))
     "$@"
     e2e_driver none qvdev.exe >/dev/null || e2e_fail "$1" "qvdev.exe was left running"
+    e2e_verdict_given "$1" "$before"
 }
 install_case install_start
 install_case restore_rows

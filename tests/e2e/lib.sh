@@ -23,6 +23,7 @@ source "$e2e_top/scripts/wine-env.sh"
 e2e_skip=77
 e2e_failed=0
 e2e_passed=0
+e2e_skipped=0
 e2e_holder=""
 e2e_group=${E2E_GROUP:-$(basename "$0" .sh)}
 e2e_title="Trevanta's - Quorvel v2.0"
@@ -117,16 +118,29 @@ e2e_fail() {
     echo "FAIL $e2e_group/$1: $2"
     e2e_failed=$((e2e_failed + 1))
 }
+# A scenario that cannot run here says why; that too is its verdict.
+e2e_skip_case() {
+    echo "SKIP $e2e_group/$1: $2"
+    e2e_skipped=$((e2e_skipped + 1))
+}
 
 # After every scenario no interpreter may be left; one that is left fails the scenario.
 e2e_no_leftovers() {
     e2e_driver none qvrun.exe >/dev/null
 }
 
-# Runs one scenario (a function and its arguments); an interpreter left behind fails it.
+# Runs one scenario (a function and its arguments); an interpreter left behind fails it, and so
+# does a scenario that ends without a verdict (a chain `a && b && e2e_pass` whose b failed).
 e2e_case() {
+    local before=$((e2e_passed + e2e_failed + e2e_skipped))
     "$@"
     e2e_no_leftovers || e2e_fail "$1" "qvrun.exe was left running"
+    e2e_verdict_given "$1" "$before"
+}
+
+# Fails scenario $1 with "no verdict" when the tally has not moved since it stood at $2.
+e2e_verdict_given() {
+    [ $((e2e_passed + e2e_failed + e2e_skipped)) -gt "$2" ] || e2e_fail "$1" "no verdict"
 }
 
 # Runs qvrun with ARGS... until its "Error Log" shows; writes the log's text to $2, closes the

@@ -75,7 +75,7 @@ run_log() {
     missing="$win\\missing.qvc"
     # Until the interpreter carries the run log there is nothing to look for.
     if ! grep -q "run started" "$QV_QVRUN"; then
-        echo "SKIP $e2e_group/$name: qvrun.exe does not write the run log yet"
+        e2e_skip_case $name "qvrun.exe does not write the run log yet"
         return
     fi
     printf '%s\n' "LOCATE CENTRE" "FROB" "RUN $missing" $'TAB\tJUNK' | e2e_compile "$dir/logged.qvc" ||

@@ -9,6 +9,8 @@
 #ifdef _WIN32
 #include "common/win32/Utf16.h"
 
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #endif
@@ -51,6 +53,8 @@ std::optional<std::vector<std::string>> ProgramArguments([[maybe_unused]] int ar
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
+    // Libraries by bare name come from the system folder only.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // Texts such as the error report carry their own CR LF; text mode would double the CR.
     _setmode(_fileno(stdout), _O_BINARY);
     const Utf8Console console;

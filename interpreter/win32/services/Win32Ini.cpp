@@ -1,6 +1,6 @@
 #include "interpreter/win32/services/Win32Ini.h"
 
-#include "interpreter/win32/services/UserData.h"
+#include "common/win32/UserData.h"
 #include "language/CompiledScript.h"
 
 #include <windows.h>

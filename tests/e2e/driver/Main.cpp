@@ -249,6 +249,23 @@ bool StepEnabled(const Args& args, Session& session, bool wanted) {
     return false;
 }
 
+// Waits until a control is enabled (or disabled), as a key or click must leave it.
+bool StepWaitEnabled(const Args& args, Session& session, bool wanted) {
+    HWND control = RequireControl(args, session);
+    if (!control)
+        return false;
+    const DWORD start = GetTickCount();
+    while ((IsWindowEnabled(control) != FALSE) != wanted) {
+        if (GetTickCount() - start >= Number(args[2])) {
+            Report(args[1] + (wanted ? " not enabled within " : " not disabled within ") + args[2] +
+                   " ms");
+            return false;
+        }
+        Sleep(10);
+    }
+    return true;
+}
+
 bool StepClick(const Args& args, Session& session) {
     HWND control = RequireControl(args, session);
     if (!control)
@@ -445,8 +462,10 @@ bool StepWaitRow(const Args& args, Session& session) {
                 begin = rows.find('\n', begin);
                 begin = begin == std::string::npos ? begin : begin + 1;
             }
-            title = begin == std::string::npos ? std::string()
-                                               : rows.substr(begin, rows.find('\t', begin) - begin);
+            // A list view's row is its title up to the first tab; a list box's the whole line.
+            title = begin == std::string::npos
+                        ? std::string()
+                        : rows.substr(begin, rows.find_first_of("\t\n", begin) - begin);
             if (begin != std::string::npos && title == args[3])
                 return true;
         }
@@ -565,6 +584,8 @@ const Step Steps[] = {
     {"expect-text", 3, 3, StepExpectText},
     {"enabled", 2, 2, [](const Args& a, Session& s) { return StepEnabled(a, s, true); }},
     {"disabled", 2, 2, [](const Args& a, Session& s) { return StepEnabled(a, s, false); }},
+    {"wait-enabled", 3, 3, [](const Args& a, Session& s) { return StepWaitEnabled(a, s, true); }},
+    {"wait-disabled", 3, 3, [](const Args& a, Session& s) { return StepWaitEnabled(a, s, false); }},
     {"control-visible", 2, 2,
      [](const Args& a, Session& s) { return StepControlShown(a, s, true); }},
     {"control-hidden", 2, 2,
@@ -608,6 +629,7 @@ int Usage() {
         "  text WINDOW CONTROL [FILE]  the control's text, raw, to FILE or stdout\n"
         "  expect-text WINDOW CONTROL TEXT\n"
         "  enabled WINDOW CONTROL | disabled WINDOW CONTROL\n"
+        "  wait-enabled WINDOW CONTROL MS | wait-disabled WINDOW CONTROL MS\n"
         "  control-visible WINDOW CONTROL | control-hidden WINDOW CONTROL\n"
         "  click WINDOW CONTROL        press a button (fails when disabled or hidden)\n"
         "  check WINDOW CONTROL 0|1    tick or clear a check box\n"
@@ -632,7 +654,7 @@ int Usage() {
         "  wait-closed TITLE MS        wait until that window has been closed\n"
         "  own-text TITLE [FILE]       the text of that window's edit control\n"
         "WINDOW is an exact title or class=NAME; CONTROL a name from the interpreter's\n"
-        "or the editor's control IDs (LoadingAppName, ListView1, ...), MessageText, OK, a\n"
+        "or the editor's control IDs (LoadingAppName, ScriptList, ...), MessageText, OK, a\n"
         "number or class=NAME.\n",
         stderr);
     return 2;

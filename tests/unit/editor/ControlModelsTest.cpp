@@ -1,9 +1,9 @@
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
-#include "editor/core/ControlLines.h"
-#include "editor/core/EnableDisableModel.h"
-#include "editor/core/RowKinds.h"
-#include "editor/core/RunScriptModel.h"
+#include "editor/core/dialogs/ControlLines.h"
+#include "editor/core/dialogs/EnableDisableModel.h"
+#include "editor/core/dialogs/RunScriptModel.h"
+#include "editor/core/document/RowKinds.h"
 
 namespace qv::editor::testing {
 namespace {

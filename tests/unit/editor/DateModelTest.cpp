@@ -1,4 +1,4 @@
-#include "editor/core/DateModel.h"
+#include "editor/core/dialogs/DateModel.h"
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
 #include "interpreter/logic/CtlDate.h"

@@ -1,4 +1,4 @@
-#include "editor/core/DesktopModel.h"
+#include "editor/core/dialogs/DesktopModel.h"
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
 

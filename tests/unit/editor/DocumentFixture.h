@@ -1,7 +1,7 @@
 #pragma once
 // A document over the fake host, with helpers that read rows back as plain lists.
 #include "FakeDocumentHost.h"
-#include "editor/core/ScriptDocument.h"
+#include "editor/core/document/ScriptDocument.h"
 
 #include <gtest/gtest.h>
 

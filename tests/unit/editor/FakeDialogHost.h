@@ -2,11 +2,11 @@
 // One fake for every port of the command dialogs: files and folders by name, a window list, the
 // shortcuts to convert, the drives in use, the path history, the wallpaper and the calendar.
 // Nothing here touches the real machine.
-#include "editor/core/DateModel.h"
-#include "editor/core/DesktopModel.h"
-#include "editor/core/DialogPorts.h"
-#include "editor/core/MapDriveModel.h"
-#include "editor/core/RunProgramModel.h"
+#include "editor/core/dialogs/DateModel.h"
+#include "editor/core/dialogs/DesktopModel.h"
+#include "editor/core/dialogs/DialogPorts.h"
+#include "editor/core/dialogs/MapDriveModel.h"
+#include "editor/core/dialogs/RunProgramModel.h"
 #include "language/Text.h"
 
 #include <array>

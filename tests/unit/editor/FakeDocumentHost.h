@@ -3,7 +3,7 @@
 // regard to case), fixed names and folders, recorded registry values, shortcuts, image-list
 // appends, the clipboard, compile requests and the window's notifications. Nothing here touches
 // the real machine.
-#include "editor/core/DocumentPorts.h"
+#include "editor/core/document/DocumentPorts.h"
 
 #include <map>
 #include <optional>

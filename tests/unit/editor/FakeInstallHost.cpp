@@ -1,6 +1,6 @@
 #include "FakeInstallHost.h"
 
-#include "editor/core/InstallEffects.h"
+#include "editor/core/installation/InstallEffects.h"
 #include "interpreter/logic/OpsPaths.h"
 #include "language/Text.h"
 

@@ -2,7 +2,7 @@
 // One fake for the installation's ports: a registry, a disk and a shell in memory, fixed names
 // and folders, and a journal of every change in the order it was asked for. Keys, values and
 // paths compare without regard to case, as on Windows. Nothing here touches the real machine.
-#include "editor/core/InstallPorts.h"
+#include "editor/core/installation/InstallPorts.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "editor/core/FileCommandModel.h"
+#include "editor/core/dialogs/FileCommandModel.h"
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
 

@@ -1,6 +1,6 @@
-#include "editor/core/ImportLog.h"
+#include "editor/core/installation/ImportLog.h"
 #include "FakeInstallHost.h"
-#include "editor/core/ImportedLines.h"
+#include "editor/core/installation/ImportedLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/core/ImportWizard.h"
+#include "editor/core/installation/ImportWizard.h"
 #include "InstallFixture.h"
 
 #include "language/Text.h"

@@ -4,8 +4,8 @@
 // the same fake disk.
 #include "FakeDocumentHost.h"
 #include "FakeInstallHost.h"
-#include "editor/core/InstallEffects.h"
-#include "editor/core/ScriptDocument.h"
+#include "editor/core/document/ScriptDocument.h"
+#include "editor/core/installation/InstallEffects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "editor/core/Installation.h"
+#include "editor/core/installation/Installation.h"
 #include "InstallFixture.h"
-#include "editor/core/FileTypes.h"
-#include "editor/core/ShortcutName.h"
+#include "editor/core/document/ShortcutName.h"
+#include "editor/core/installation/FileTypes.h"
 
 #include "language/Text.h"
 

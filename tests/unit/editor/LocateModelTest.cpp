@@ -1,4 +1,4 @@
-#include "editor/core/LocateModel.h"
+#include "editor/core/dialogs/LocateModel.h"
 #include "DocumentFixture.h"
 
 namespace qv::editor::testing {

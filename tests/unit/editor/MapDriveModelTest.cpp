@@ -1,4 +1,4 @@
-#include "editor/core/MapDriveModel.h"
+#include "editor/core/dialogs/MapDriveModel.h"
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
 

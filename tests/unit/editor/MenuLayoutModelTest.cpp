@@ -1,4 +1,4 @@
-#include "editor/core/MenuLayoutModel.h"
+#include "editor/core/dialogs/MenuLayoutModel.h"
 #include "DocumentFixture.h"
 
 namespace qv::editor::testing {

@@ -1,6 +1,6 @@
-#include "editor/core/Options.h"
+#include "editor/core/installation/Options.h"
 #include "InstallFixture.h"
-#include "editor/core/RunValues.h"
+#include "editor/core/installation/RunValues.h"
 
 #include "language/Text.h"
 

@@ -1,6 +1,6 @@
-#include "editor/core/Restore.h"
+#include "editor/core/installation/Restore.h"
 #include "InstallFixture.h"
-#include "editor/core/ImportWizard.h"
+#include "editor/core/installation/ImportWizard.h"
 
 #include "language/Text.h"
 

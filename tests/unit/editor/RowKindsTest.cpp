@@ -1,6 +1,6 @@
-#include "editor/core/RowKinds.h"
-#include "editor/core/LoadPath.h"
-#include "editor/core/RowEditors.h"
+#include "editor/core/document/RowKinds.h"
+#include "editor/core/document/LoadPath.h"
+#include "editor/core/document/RowEditors.h"
 #include "language/Text.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "editor/core/RunProgramModel.h"
+#include "editor/core/dialogs/RunProgramModel.h"
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
 

@@ -1,4 +1,4 @@
-#include "editor/core/ScriptInsight.h"
+#include "editor/core/insight/ScriptInsight.h"
 #include "DocumentFixture.h"
 #include "tools/qvtool/Commands.h"
 

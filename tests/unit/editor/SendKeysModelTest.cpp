@@ -1,4 +1,4 @@
-#include "editor/core/SendKeysModel.h"
+#include "editor/core/dialogs/SendKeysModel.h"
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
 

@@ -1,4 +1,4 @@
-#include "editor/core/TimerModel.h"
+#include "editor/core/dialogs/TimerModel.h"
 #include "DocumentFixture.h"
 
 namespace qv::editor::testing {

@@ -1,7 +1,7 @@
-#include "editor/core/Uninstall.h"
+#include "editor/core/installation/Uninstall.h"
 #include "InstallFixture.h"
-#include "editor/core/FileTypes.h"
-#include "editor/core/Installation.h"
+#include "editor/core/installation/FileTypes.h"
+#include "editor/core/installation/Installation.h"
 
 #include "language/Text.h"
 

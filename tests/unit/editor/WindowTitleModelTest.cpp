@@ -1,4 +1,4 @@
-#include "editor/core/WindowTitleModel.h"
+#include "editor/core/dialogs/WindowTitleModel.h"
 #include "DocumentFixture.h"
 #include "FakeDialogHost.h"
 

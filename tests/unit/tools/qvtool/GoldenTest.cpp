@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,12 +36,20 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// A folder of this run's own under the temporary folder: runs side by side never share one.
+fs::path FreshFolder() {
+    std::random_device random;
+    for (;;) {
+        fs::path folder = fs::temp_directory_path() / ("qvtool-golden-" + std::to_string(random()));
+        if (fs::create_directory(folder))
+            return folder;
+    }
+}
+
 class Golden : public ::testing::Test {
   protected:
     void SetUp() override {
-        work = fs::temp_directory_path() / "qvtool-golden";
-        fs::remove_all(work);
-        fs::create_directories(work);
+        work = FreshFolder();
         for (const fs::directory_entry& entry : fs::directory_iterator(GoldenDir))
             if (entry.path().extension() == ".qvs")
                 names.push_back(entry.path().stem().string());

@@ -1,0 +1,527 @@
+#include "common/win32/MessageBox.h"
+#include "common/win32/ShellLink.h"
+#include "editor/core/installation/Options.h"
+#include "editor/win32/ControlIds.h"
+#include "editor/win32/dialogs/MenuDialog.h"
+#include "editor/win32/installation/InstallCommands.h"
+#include "editor/win32/installation/InstallServices.h"
+#include "editor/win32/main/AboutBox.h"
+#include "editor/win32/main/MainWindow.h"
+#include "editor/win32/main/TipOfTheDay.h"
+#include "editor/win32/services/HelpTopics.h"
+#include "interpreter/logic/OpsPaths.h"
+#include "language/CompiledScript.h"
+#include "language/Text.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <vector>
+
+namespace qv::win32 {
+namespace {
+
+using editor::SaveOutcome;
+
+// The script dialogs: "Open" and "Save As", both for "Quorvel Script|*.qvs".
+std::optional<std::string> AskScriptFile(HWND owner, bool save) {
+    char file[MAX_PATH] = {};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = "Quorvel Script\0*.qvs\0";
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = save ? nullptr : "Open";
+    dialog.Flags =
+        OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : 0);
+    const BOOL chosen = save ? ::GetSaveFileNameA(&dialog) : ::GetOpenFileNameA(&dialog);
+    if (chosen == FALSE || file[0] == '\0') {
+        return std::nullopt;
+    }
+    return std::string(file);
+}
+
+} // namespace
+
+CommandContext TfrmView::Context() {
+    return CommandContext{Loop(), Handle(), document_};
+}
+
+int TfrmView::Ask(const std::string& text, UINT flags) {
+    return ShowMessage(Handle(), text, flags);
+}
+
+std::span<const MainCommand> TfrmView::Commands() {
+    using editor::CommandRule;
+    using W = TfrmView;
+    static constexpr MainCommand Table[] = {
+        // File
+        {.id = ids::New1,
+         .caption = "&New\tCtrl+N",
+         .modifiers = FCONTROL,
+         .key = 'N',
+         .run =
+             [](W& w) {
+                 if (w.SavePrompt()) {
+                     w.ReportLoad(w.document_.NewScript());
+                 }
+             }},
+        {.id = ids::Open1,
+         .caption = "&Open...\tCtrl+O",
+         .modifiers = FCONTROL,
+         .key = 'O',
+         .run = [](W& w) { w.OpenCommand(); }},
+        {.id = ids::SaveAs1, .caption = "Save &As...", .run = [](W& w) { w.SaveAsCommand(); }},
+        {.id = ids::Save1,
+         .caption = "&Save\tCtrl+S",
+         .modifiers = FCONTROL,
+         .key = 'S',
+         .run = [](W& w) { w.SaveCommand(); }},
+        {.id = ids::CreateShortcut1,
+         .caption = "&Create Shortcut",
+         .run = [](W& w) { w.CreateShortcutofScript1Click(); }},
+        {.id = ids::ImportWizard1,
+         .caption = "&Import Wizard...",
+         .run = [](W& w) { w.ImportWizardCommand(); }},
+        {.id = ids::UserName1,
+         .caption = "&User Name",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::UserName); }},
+        {.id = ids::ComputerName1,
+         .caption = "Computer &Name",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::ComputerName); }},
+        {.id = ids::Common1,
+         .caption = "&Common",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::Common); }},
+        {.id = ids::InternetConnect1,
+         .caption = "Internet Connect",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::InternetConnect); }},
+        {.id = ids::InternetDisconnect1,
+         .caption = "Internet Disconnect",
+         .run = [](W& w) { w.SelectorCommand(editor::Selector::InternetDisconnect); }},
+        {.id = ids::Exit1, .caption = "E&xit", .run = [](W& w) { w.ExitCommand(); }},
+        // Edit
+        {.id = ids::UndoChanges1,
+         .caption = "Undo Changes\tCtrl+Z",
+         .modifiers = FCONTROL,
+         .key = 'Z',
+         .run = [](W& w) { w.UndoChangesCommand(); }},
+        {.id = ids::AddMenu, .caption = "&Add", .rule = CommandRule::RowsOnShow},
+        {.id = ids::Run1,
+         .caption = "&Run\tF9",
+         .key = VK_F9,
+         .run = [](W& w) { w.RunScriptCommand(); }},
+        {.id = ids::CheckScript1,
+         .caption = "Chec&k Script...\tF7",
+         .key = VK_F7,
+         .run = [](W& w) { w.CheckScriptCommand(); }},
+        {.id = ids::WhatIf1,
+         .caption = "&What if...\tF10",
+         .key = VK_F10,
+         .run = [](W& w) { w.WhatIfCommand(); }},
+        {.id = ids::EditCut,
+         .caption = "&Cut\tCtrl+X",
+         .modifiers = FCONTROL,
+         .key = 'X',
+         .run = [](W& w) { w.ClipboardCommand(ids::EditCut); }},
+        {.id = ids::EditCopy,
+         .caption = "C&opy\tCtrl+C",
+         .modifiers = FCONTROL,
+         .key = 'C',
+         .run = [](W& w) { w.ClipboardCommand(ids::EditCopy); }},
+        {.id = ids::EditPaste,
+         .caption = "&Paste\tCtrl+V",
+         .modifiers = FCONTROL,
+         .key = 'V',
+         .run = [](W& w) { w.ClipboardCommand(ids::EditPaste); }},
+        {.id = ids::EditDelete,
+         .caption = "&Delete\tDel",
+         .key = VK_DELETE,
+         .run = [](W& w) { w.ClipboardCommand(ids::EditDelete); },
+         .rule = CommandRule::RowDeletion},
+        // View
+        {.id = ids::ShowMainToolbar1,
+         .caption = "Show Main Toolbar",
+         .run = [](W& w) { w.ToggleToolbar(ids::ShowMainToolbar1); }},
+        {.id = ids::ShowMenuToolbar1,
+         .caption = "Show Menu Toolbar",
+         .run = [](W& w) { w.ToggleToolbar(ids::ShowMenuToolbar1); }},
+        {.id = ids::IconViewCommand,
+         .caption = "Icon View",
+         .run = [](W& w) { w.SetView(ScriptView::Icon); },
+         .rule = CommandRule::IconView},
+        {.id = ids::ListViewCommand,
+         .caption = "List View",
+         .run = [](W& w) { w.SetView(ScriptView::List); },
+         .rule = CommandRule::ListView},
+        {.id = ids::TextViewCommand,
+         .caption = "Text View",
+         .run = [](W& w) { w.SetView(ScriptView::Text); },
+         .rule = CommandRule::TextView},
+        {.id = ids::ViewRunLog1,
+         .caption = "View Run &Log...",
+         .run = [](W& w) { w.ViewRunLogCommand(); }},
+        {.id = ids::Options1, .caption = "&Options...", .run = [](W& w) { w.OptionsCommand(); }},
+        // Help
+        {.id = ids::Help1,
+         .caption = "&Help\tF1",
+         .key = VK_F1,
+         .run = [](W& w) { OpenHelpTopic(w.Handle(), HelpContents); }},
+        {.id = ids::TipoftheDay1,
+         .caption = "&Tip of the Day...",
+         .run = [](W& w) { w.ShowTipOfTheDay(); }},
+        {.id = ids::About1,
+         .caption = "&About...",
+         .run = [](W& w) { TfrmAbout(w.Loop(), w.Handle()).ShowModal(w.Handle()); }},
+        // The list's context menu and the tool bars' own buttons
+        {.id = ids::RestoretoOriginalLocation1,
+         .caption = "&Restore to Original Location",
+         .run = [](W& w) { w.RestoreCommand(); }},
+        {.id = ids::CommandBox,
+         .run = [](W& w) { w.CommandBoxClick(); },
+         .rule = CommandRule::RowsOnShow},
+        {.id = ids::MenuButton,
+         .run = [](W& w) { w.MenuButtonClick(); },
+         .rule = CommandRule::MenuDialog},
+    };
+    return Table;
+}
+
+void TfrmView::OnCommand(int id, int code) {
+    if (id == ids::cboMenu) {
+        if (code == CBN_SELCHANGE) {
+            MenuSelectorChanged();
+        }
+        return;
+    }
+    if (id == ids::Memo1) {
+        if (code == EN_CHANGE) {
+            document_.TextEdited();
+        }
+        return;
+    }
+    // Each command looks at the disk afresh.
+    services_.ForgetPaths();
+    PullSelection();
+    if (const AddCommand* command = FindAddCommand(id)) {
+        RunAddCommand(*command);
+        return;
+    }
+    if (id >= ids::Recent1 && id <= ids::Recent5) {
+        if (SavePrompt()) {
+            ReportLoad(document_.OpenRecentFile(static_cast<std::size_t>(id - ids::Recent1)));
+            UpdateRecentMenu();
+        }
+        return;
+    }
+    if (const MainCommand* command = FindMainCommand(Commands(), id)) {
+        RunCommand(*command);
+    }
+}
+
+// A key or a posted command reaches only what the menus would offer.
+void TfrmView::RunCommand(const MainCommand& command) {
+    if (command.run != nullptr && StateOf(command.rule).enabled) {
+        command.run(*this);
+    }
+}
+
+void TfrmView::SelectorCommand(editor::Selector which) {
+    if (SavePrompt()) {
+        ReportLoad(document_.OpenSelector(which));
+    }
+}
+
+void TfrmView::ImportWizardCommand() {
+    CommandContext context = Context();
+    if (ImportWizard1Click(context)) {
+        SaveCommand();
+    }
+}
+
+void TfrmView::OptionsCommand() {
+    CommandContext context = Context();
+    Options1Click(context);
+    // Its Clear button may have emptied the recent files.
+    UpdateRecentMenu();
+    // The options dialog may have changed it; a failed read leaves it as it was.
+    InstallRegistry registry;
+    if (const std::optional<bool> win98 = editor::ReadTitleShading(registry)) {
+        win98_ = *win98;
+    }
+}
+
+void TfrmView::RestoreCommand() {
+    CommandContext context = Context();
+    RestoretoStartupGroup1Click(context);
+}
+
+// ---- Saving ----
+
+bool TfrmView::SavePrompt() {
+    if (!document_.SavePromptNeeded()) {
+        return true;
+    }
+    switch (Ask(std::string(editor::SavePromptText), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return SaveCommand();
+    case IDNO:
+        return document_.AnswerSavePrompt(editor::PromptAnswer::No).proceed;
+    default:
+        return false;
+    }
+}
+
+bool TfrmView::SaveCommand() {
+    const SaveOutcome outcome = document_.Save();
+    if (outcome.status == SaveOutcome::Status::NeedsSaveAs) {
+        return SaveAsCommand();
+    }
+    return ReportSave(outcome);
+}
+
+bool TfrmView::SaveAsCommand() {
+    PullSelection();
+    const std::optional<std::string> file = AskScriptFile(Handle(), true);
+    if (!file) {
+        return false;
+    }
+    const bool saved = ReportSave(document_.SaveAs(*file));
+    UpdateRecentMenu();
+    return saved;
+}
+
+// A failure is shown with the system's message; the command that asked goes on only when the
+// work is kept in both files.
+bool TfrmView::ReportSave(const SaveOutcome& outcome) {
+    ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
+    const std::string& file = document_.State().CurrentFile;
+    switch (outcome.status) {
+    case SaveOutcome::Status::Written:
+        if (!outcome.message.empty()) {
+            Ask(file + " was saved, but its compiled script was not written:\r\n" + outcome.message,
+                MB_OK | MB_ICONERROR);
+            SetStatus("Saved " + file + "; the compiled script was not written.");
+            return false;
+        }
+        SetStatus("Saved " + file + " and compiled " + CompiledPathFor(file));
+        break;
+    case SaveOutcome::Status::Deleted:
+        SetStatus("The script has no commands: " + file + " and its compiled script are removed.");
+        break;
+    case SaveOutcome::Status::NeedsSaveAs:
+    case SaveOutcome::Status::Failed:
+        Ask("The script was not saved:\r\n" + outcome.message, MB_OK | MB_ICONERROR);
+        SetStatus("Not saved: " + outcome.message);
+        return false;
+    }
+    if (IsAlive()) {
+        ::SetFocus(document_.State().TextViewActive ? Control(ids::Memo1).Handle()
+                                                    : List().Handle());
+    }
+    return true;
+}
+
+// ---- The File menu ----
+
+void TfrmView::OpenCommand() {
+    if (!SavePrompt()) {
+        return;
+    }
+    if (const std::optional<std::string> file = AskScriptFile(Handle(), false)) {
+        ReportLoad(document_.OpenScript(*file));
+        UpdateRecentMenu();
+    }
+}
+
+void TfrmView::RunScriptCommand() {
+    if (!SavePrompt()) {
+        return;
+    }
+    Loop().ProcessMessages();
+    const std::string& source = document_.State().CurrentFile;
+    const std::string compiled =
+        source.substr(0, source.size() >= 4 ? source.size() - 4 : 0) + ".QVC";
+    const auto result = reinterpret_cast<INT_PTR>(
+        ::ShellExecuteA(Handle(), "Open", compiled.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    // The shell answers with a small code of its own; the system's error says what it means.
+    if (result <= 32) {
+        const DWORD error = ::GetLastError();
+        Ask(compiled + ":\r\n" + SystemErrorText(error != 0 ? error : ERROR_FILE_NOT_FOUND),
+            MB_OK | MB_ICONERROR);
+    }
+}
+
+void TfrmView::CreateShortcutofScript1Click() {
+    if (document_.CommandCount() == 0) {
+        Ask("No Commands in Script", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!SavePrompt()) {
+        return;
+    }
+    const std::string& source = document_.State().CurrentFile;
+    const std::string compiled =
+        source.substr(0, source.size() >= 3 ? source.size() - 3 : 0) + "qvc";
+    Shortcut1.Discription = logic::ExtractFileName(compiled);
+    Shortcut1.ShellFolder = "Desktop";
+    Shortcut1.PathName = compiled;
+    if (const Result<std::string> written = Shortcut1.Write()) {
+        SetStatus("Shortcut written: " + written.Value());
+    } else {
+        ShowError(Handle(), written.Error());
+    }
+}
+
+// Ends the program without the window's closing steps, after the save prompt.
+void TfrmView::ExitCommand() {
+    if (SavePrompt()) {
+        closing_ = true;
+        Loop().Quit(0);
+    }
+}
+
+void TfrmView::UndoChangesCommand() {
+    if (Ask(std::string(editor::UndoQuestionText), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        ReportLoad(document_.UndoChanges());
+    }
+}
+
+// ---- The Edit menu ----
+
+void TfrmView::ClipboardCommand(int id) {
+    if (document_.State().TextViewActive) {
+        const Window memo = Control(ids::Memo1);
+        switch (id) {
+        case ids::EditCut:
+            memo.Send(WM_CUT);
+            break;
+        case ids::EditCopy:
+            memo.Send(WM_COPY);
+            break;
+        case ids::EditPaste:
+            memo.Send(WM_PASTE);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    switch (id) {
+    case ids::EditCut:
+        document_.Cut();
+        break;
+    case ids::EditCopy:
+        document_.Copy();
+        break;
+    case ids::EditPaste:
+        document_.Paste();
+        break;
+    case ids::EditDelete:
+        document_.Delete();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmView::RunAddCommand(const AddCommand& command) {
+    if (!StateOf(command.rule).enabled) {
+        return;
+    }
+    PullSelection();
+    CommandContext context = Context();
+    if (const std::optional<std::string> line = command.handler(context)) {
+        PullSelection();
+        document_.AddLine(*line);
+    }
+}
+
+void TfrmView::CommandBoxClick() {
+    if (const AddCommand* command = FindAddCommand(boxCommand_); command && command->boxRepeats) {
+        RunAddCommand(*command);
+    }
+}
+
+void TfrmView::ListView1DblClick() {
+    if (document_.State().TextViewActive) {
+        return;
+    }
+    PullSelection();
+    const editor::RowEditor editor = document_.BeginRowEdit();
+    if (const RowEditHandler handler = RowEditHandlerFor(editor)) {
+        CommandContext context = Context();
+        handler(context);
+    }
+    document_.EndRowEdit();
+    RowsChanged();
+}
+
+void TfrmView::MenuButtonClick() {
+    if (StateOf(editor::CommandRule::MenuDialog).enabled) {
+        CommandContext context = Context();
+        win32::MenuButtonClick(context);
+    }
+}
+
+void TfrmView::MenuSelectorChanged() {
+    const int entry = menuBand_->Selector().Selected();
+    if (entry < 0 || entry == document_.State().CurrentMenu) {
+        return;
+    }
+    PullSelection();
+    if (!SavePrompt()) {
+        menuBand_->Selector().Select(document_.State().CurrentMenu);
+        return;
+    }
+    ReportLoad(document_.ChooseMenuEntry(entry));
+}
+
+// ---- The View and Help menus ----
+
+void TfrmView::ToggleToolbar(int id) {
+    const Menu bar(menuBar_.Get());
+    const bool shown = !bar.IsChecked(id);
+    bar.SetChecked(id, shown);
+    rebar_.ShowBand(id == ids::ShowMainToolbar1 ? ids::ToolBar1 : ids::ToolBar2, shown);
+    Layout();
+}
+
+void TfrmView::ShowTipOfTheDay() {
+    TfrmTip tip(Loop(), Handle(), showTips_, ProgramFolder() + TipsFileName);
+    showTips_ = tip.ShowModal(Handle());
+}
+
+void TfrmView::FirstActivation() {
+    if (argument_ == editor::InstallSwitch) {
+        // The installation's first start: its read-me, the import wizard, then the end.
+        OpenHelpTopic(Handle(), "Read_Me_First");
+        ImportWizardCommand();
+        closing_ = true;
+        Loop().Quit(0);
+        return;
+    }
+    if (showTips_) {
+        ShowTipOfTheDay();
+    }
+}
+
+void TfrmView::FilesDropped(HDROP drop) {
+    std::vector<std::string> paths;
+    const UINT count = ::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = ::DragQueryFileA(drop, i, nullptr, 0);
+        std::string path(length + 1, '\0');
+        const UINT copied = ::DragQueryFileA(drop, i, path.data(), length + 1);
+        path.resize(copied);
+        if (!path.empty()) {
+            paths.push_back(std::move(path));
+        }
+    }
+    ::DragFinish(drop);
+    ::SetForegroundWindow(Handle());
+    PullSelection();
+    document_.DropFiles(paths);
+}
+
+} // namespace qv::win32
