@@ -86,7 +86,7 @@ editor_names() {
     } >"$e2e_out/$name.expected"
     rm -f "$japan_unix/źródło.txt"
     if ! e2e_driver start "$qvdev" "$source" + wait-window "$e2e_title - [Ünïcode]" 30000 + \
-        rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.rows.txt")" + \
+        rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.rows.txt")" + \
         command $view Off1 + command $view Save1 + wait-window Compiler 10000 + \
         wait-unseen Compiler 30000 + close $view + wait-exit 30000; then
         e2e_fail $name "the editor did not open, save and compile the script"
@@ -115,7 +115,7 @@ older_script() {
         "CLOSE Fenêtre €" 10 "" "" 20 >"$e2e_out/$name.rows.expected"
     crlf 'LOAD C:\Café\Résumé.exe' "CLOSE Fenêtre €" "PROMPT OFF" >"$e2e_out/$name.qvs.expected"
     if ! e2e_driver start "$qvdev" "$source" + wait-window "$e2e_title - [Stary]" 30000 + \
-        rows $view ListView1 "$(e2e_host_path "$e2e_out/$name.rows.txt")" + \
+        rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.rows.txt")" + \
         wait-contains $view StatusBar1 "saving writes it as UTF-8" 10000 + \
         command $view Off1 + command $view Save1 + wait-window Compiler 10000 + \
         wait-unseen Compiler 30000 + close $view + wait-exit 30000; then
