@@ -4,6 +4,7 @@
 #include "common/win32/MessageLoop.h"
 #include "common/win32/UserData.h"
 #include "common/win32/Utf16.h"
+#include "editor/win32/installation/InstallLog.h"
 #include "editor/win32/main/MainWindow.h"
 
 #include <windows.h>
@@ -35,6 +36,10 @@ int Run(int showCommand) {
     InitCommonControlClasses();
     // The shell's link object and file dialogs want COM on this thread.
     ComScope com;
+    // A deployment tool's start: the installation's steps and an exit code, no window at all.
+    if (const std::optional<int> quiet = QuietInstallStart()) {
+        return *quiet;
+    }
     MessageLoop loop;
     TfrmView view(loop, nullptr, FirstArgument());
     if (!view.IsAlive()) {

@@ -4,9 +4,11 @@
 #include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
 #include "common/win32/Utf16.h"
+#include "interpreter/core/RunEvents.h"
 #include "interpreter/core/RunLog.h"
 #include "interpreter/core/Runner.h"
 #include "interpreter/win32/CommandLine.h"
+#include "interpreter/win32/EventLogReporter.h"
 #include "interpreter/win32/RunLogFile.h"
 #include "interpreter/win32/StartFrm.h"
 #include "interpreter/win32/Win32Host.h"
@@ -53,7 +55,13 @@ int Run() {
     SetProgramCaption(ApplicationTitle);
     SetFailureLog([](const std::string& text) { failureLog->Append(text + "\r\n"); });
     qv::interp::RunLog log(logFile, host);
-    runner.SetObserver(&log);
+    // Run outcomes go to the Windows Event Log too, for the fleet's tools; a report that fails
+    // is a line of the run log, never a message on the screen.
+    EventLogReporter eventLog;
+    qv::interp::RunEvents outcomes(eventLog, host,
+                                   [&log](const std::string& text) { log.Remark(text); });
+    qv::interp::RunObservers observers({&log, &outcomes});
+    runner.SetObserver(&observers);
     const std::optional<std::string> commandLine = CommandLineText();
     if (!commandLine) {
         // A path that cannot be named exactly must not run some other script instead.
@@ -63,6 +71,7 @@ int Run() {
     }
     const std::optional<std::string> scriptPath = ScriptPathArgument(*commandLine);
     log.RunStarted(scriptPath.value_or(""));
+    outcomes.RunStarted();
 
     runner.FormCreate(scriptPath);
     const int exitCode = loop.QuitRequested() ? 0 : loop.Run();

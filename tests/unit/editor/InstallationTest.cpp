@@ -1,6 +1,7 @@
 #include "editor/core/installation/Installation.h"
 #include "InstallFixture.h"
 #include "editor/core/document/ShortcutName.h"
+#include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/FileTypes.h"
 
 #include "language/Text.h"
@@ -73,6 +74,8 @@ TEST_F(InstallationTest, TheInstallStartTakesItsStepsInOrder) {
     Lines expected = FileTypeWrites(Editor);
     const Lines rest = {
         "write " + KeyName(MachineRunKey()) + "\\qvrun=C:\\PROGRA~1\\QUORVEL\\qvrun.exe",
+        "write " + KeyName(EventSourceKey()) + "\\EventMessageFile=" + ProgramFolder + "qvrun.exe",
+        "write " + KeyName(EventSourceKey()) + "\\TypesSupported=7",
         "shortcut Programs\\Quorvel\\Quorvel Developer > " + Editor,
         "shortcut Programs\\Quorvel\\Quorvel > " + ProgramFolder + "qvrun.exe",
         "shortcut Programs\\Quorvel\\Read Me > " + ProgramFolder + "readme.txt",

@@ -1,5 +1,6 @@
 #include "editor/core/installation/Uninstall.h"
 #include "InstallFixture.h"
+#include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/FileTypes.h"
 #include "editor/core/installation/Installation.h"
 
@@ -106,6 +107,7 @@ TEST_F(UninstallTest, RemovesWhatTheInstallationMadeAndKeepsTheScripts) {
     expected.push_back("remove if empty " + ProgramFolder + "Startup");
     expected.push_back("remove if empty " + ProgramFolder + "Backup");
     expected.push_back("remove after exit C:\\Windows\\qvremove.exe");
+    expected.push_back("delete key " + KeyName(EventSourceKey()));
     expected.push_back("delete key " + KeyName(AddRemoveKey));
     EXPECT_EQ(machine.journal, expected);
 
