@@ -46,6 +46,8 @@ inline constexpr std::string_view DefaultScriptName = "common.qvs";
 inline constexpr std::string_view InstallSwitch = "/install";
 // Starts the clipboard text of copied rows and ends each row's command.
 inline constexpr char ClipboardMark = '\x01';
+inline constexpr std::string_view ConvertedScriptNotice =
+    "Converted from an older script's code page; saving writes it as UTF-8.";
 inline constexpr int MenuDialogItems = 9;
 inline constexpr std::string_view ClipboardBusyText =
     "The clipboard could not be opened: another program may be using it. The rows are kept; "
@@ -56,6 +58,8 @@ struct LoadReport {
     std::vector<std::string> problems;
     // The script exists but could not be read: the window says so in a message box.
     std::string unreadable;
+    // Said in the status bar when there is no problem: the file was not UTF-8 and was converted.
+    std::string notice;
     bool Clean() const { return problems.empty(); }
 };
 

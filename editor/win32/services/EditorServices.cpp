@@ -1,5 +1,6 @@
 #include "editor/win32/services/EditorServices.h"
 
+#include "common/win32/ClipboardText.h"
 #include "common/win32/Registry.h"
 #include "common/win32/ShellLink.h"
 
@@ -108,19 +109,7 @@ std::optional<std::string> EditorServices::ClipboardText() {
     if (!clipboard.IsOpen()) {
         return std::nullopt;
     }
-    HANDLE data = ::GetClipboardData(CF_TEXT);
-    if (data == nullptr) {
-        return std::nullopt;
-    }
-    const auto* text = static_cast<const char*>(::GlobalLock(data));
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    // Bounded by the block's size: clipboard text from another program need not end in a zero.
-    const SIZE_T size = ::GlobalSize(data);
-    std::string result(text, strnlen(text, size));
-    ::GlobalUnlock(data);
-    return result;
+    return ClipboardUnicodeText();
 }
 
 bool EditorServices::SetClipboardText(const std::string& text) {
@@ -128,20 +117,7 @@ bool EditorServices::SetClipboardText(const std::string& text) {
     if (!clipboard.IsOpen()) {
         return false;
     }
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (block == nullptr) {
-        return false;
-    }
-    if (void* target = ::GlobalLock(block)) {
-        std::memcpy(target, text.c_str(), text.size() + 1);
-        ::GlobalUnlock(block);
-        ::EmptyClipboard();
-        if (::SetClipboardData(CF_TEXT, block) != nullptr) {
-            return true;
-        }
-    }
-    ::GlobalFree(block);
-    return false;
+    return PutClipboardText(text);
 }
 
 } // namespace qv::win32
