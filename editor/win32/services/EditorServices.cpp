@@ -6,7 +6,6 @@
 
 #include <shobjidl.h>
 
-#include <cstring>
 
 namespace qv::win32 {
 
