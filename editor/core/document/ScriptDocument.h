@@ -46,6 +46,8 @@ inline constexpr std::string_view DefaultScriptName = "common.qvs";
 inline constexpr std::string_view InstallSwitch = "/install";
 // Starts the clipboard text of copied rows and ends each row's command.
 inline constexpr char ClipboardMark = '\x01';
+inline constexpr std::string_view ConvertedScriptNotice =
+    "Converted from an older script's code page; saving writes it as UTF-8.";
 inline constexpr int MenuDialogItems = 9;
 inline constexpr std::string_view NothingToPasteText =
     "The clipboard holds no script lines: nothing was pasted.";
@@ -62,6 +64,8 @@ struct LoadReport {
     std::vector<std::string> problems;
     // The script exists but could not be read: the window says so in a message box.
     std::string unreadable;
+    // Said in the status bar when there is no problem: the file was not UTF-8 and was converted.
+    std::string notice;
     bool Clean() const { return problems.empty(); }
 };
 

@@ -152,7 +152,11 @@ LoadReport ScriptDocument::LoadScript(const std::string& name) {
         const FileResult read = ports_.files.ReadWhole(state_.CurrentFile, bytes);
         if (read.ok) {
             state_.LoadedFile = state_.CurrentFile;
-            lines = SplitLines(bytes);
+            // Converted once here: the rows, the text view and the next save are UTF-8.
+            const DecodedText text = DecodeTextFile(bytes);
+            lines = SplitLines(text.text);
+            if (text.converted)
+                report.notice = std::string(ConvertedScriptNotice);
         } else {
             unreadFile_ = state_.CurrentFile;
             report.unreadable = state_.CurrentFile + " could not be read:\r\n" + read.error;

@@ -74,11 +74,11 @@ void TfrmCompile::WaitForTick() {
 }
 
 std::string TfrmCompile::Compile() {
-    std::string source;
-    if (const FileResult read = ReadWholeFile(sourcePath_, source); !read.ok) {
+    DecodedText source;
+    if (const FileResult read = ReadTextFile(sourcePath_, source); !read.ok) {
         return read.error;
     }
-    const std::vector<std::string> lines = SplitLines(source);
+    const std::vector<std::string> lines = SplitLines(source.text);
     ProgressBar progress = Control<ProgressBar>(ids::Progress);
     Window comment = Control(ids::Comment);
     progress.SetRange(0, static_cast<int>(lines.size()));
@@ -99,7 +99,7 @@ std::string TfrmCompile::Compile() {
     ::UpdateWindow(Handle());
     const TDiamond cipher(ScriptKey);
     const FileResult written =
-        ReplaceFileAtomically(CompiledPathFor(sourcePath_), CompiledFileBytes(source, cipher));
+        ReplaceFileAtomically(CompiledPathFor(sourcePath_), CompiledFileBytes(source.text, cipher));
     return written.ok ? std::string() : written.error;
 }
 

@@ -392,8 +392,10 @@ void TfrmView::ReportLoad(const editor::LoadReport& report) {
         Ask(report.unreadable, MB_OK | MB_ICONERROR);
     }
     if (report.Clean()) {
-        SetStatus("");
-        ShowRowProblem();
+        SetStatus(report.notice);
+        if (report.notice.empty()) {
+            ShowRowProblem();
+        }
         return;
     }
     std::string text = report.problems.front();

@@ -1,11 +1,10 @@
 #include "editor/win32/services/EditorServices.h"
 
+#include "common/win32/ClipboardText.h"
 #include "common/win32/Registry.h"
 #include "common/win32/ShellLink.h"
 
 #include <shobjidl.h>
-
-#include <cstring>
 
 namespace qv::win32 {
 
@@ -111,7 +110,7 @@ UINT RowsFormat() {
     return format;
 }
 
-// The text of one format of the open clipboard.
+// The bytes of one format of the open clipboard, as text.
 std::optional<std::string> ReadFormat(UINT format) {
     HANDLE data = ::GetClipboardData(format);
     if (data == nullptr) {
@@ -163,7 +162,7 @@ std::optional<std::string> EditorServices::ClipboardText() {
     if (!clipboard.IsOpen()) {
         return std::nullopt;
     }
-    return ReadFormat(CF_TEXT);
+    return ClipboardUnicodeText();
 }
 
 std::optional<std::string> EditorServices::ClipboardRows() {
@@ -176,11 +175,12 @@ std::optional<std::string> EditorServices::ClipboardRows() {
 
 bool EditorServices::SetClipboardRows(const std::string& rows, const std::string& text) {
     OpenClipboardScope clipboard(clipboardOwner_);
-    if (!clipboard.IsOpen() || ::EmptyClipboard() == FALSE) {
+    if (!clipboard.IsOpen()) {
         return false;
     }
-    const bool rowsPut = RowsFormat() != 0 && PutFormat(RowsFormat(), TextBlock(rows));
-    const bool textPut = PutFormat(CF_TEXT, TextBlock(text));
+    // The plain text empties the clipboard first; the rows go in beside it.
+    const bool textPut = PutClipboardText(text);
+    const bool rowsPut = textPut && RowsFormat() != 0 && PutFormat(RowsFormat(), TextBlock(rows));
     return rowsPut && textPut;
 }
 
