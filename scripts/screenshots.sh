@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the editor as a user sees it, inside Wine's virtual desktop at 96 and 144 DPI:
-# Tip of the Day, the main window in list, icon and text views, each command dialog, the import
+# Tip of the Day, the main window in list, icon and text views (and with unsaved changes), each
+# command dialog and Find, the import
 # wizard, both pages of the options dialog, and the Compiler window; and the Import Wizard help
 # page. Writes
 # build/screenshots/DPI-NAME.png. Needs the windows build and ImageMagick's import; without a
@@ -103,7 +104,17 @@ ChangeSystemDate2 TfrmDate date
 SendkeystoProgram1 TfrmSendkeys sendkeys
 EnableDisable1 TCanorCantDo enable
 MenuButton TfrmMenuDev menu
+Find1 TfrmFind find
 DIALOGS
+    # A change not yet saved: the status bar's Modified panel.
+    drive command $view On1 + wait-part $view StatusBar1 1 Modified 10000
+    shot list-modified
+    # The Edit and View menus, opened as Alt and their letter open them, then closed by Esc.
+    for menu in e v; do
+        drive menu $view $menu
+        shot "menu-$menu"
+        drive key $view ScriptList 27 + key $view ScriptList 27
+    done
     drive command $view IconViewCommand
     shot icons
     drive command $view TextViewCommand

@@ -58,6 +58,11 @@
     X(RunLogPath, 1601)                                                                            \
     X(RunLogText, 1602)                                                                            \
     X(RunLogClose, 1603)                                                                           \
+    /* TfrmFind, "Find" */                                                                         \
+    X(FindWhatLabel, 1651)                                                                         \
+    X(FindWhat, 1652)                                                                              \
+    X(FindOK, 1653)                                                                                \
+    X(FindCancel, 1654)                                                                            \
     /* TfrmMain, the import wizard */                                                              \
     X(WizardImage, 1701)                                                                           \
     X(WizardHeading, 1702)                                                                         \
@@ -218,6 +223,14 @@
     X(CheckScript1, 2071) /* Edit > Check Script... */                                             \
     X(WhatIf1, 2072)      /* Edit > What if... */                                                  \
     X(ViewRunLog1, 2073)  /* View > View Run Log... */                                             \
+    /* finding, selecting and moving rows; the menu tool bar from the keyboard */                  \
+    X(Find1, 2081)          /* Edit > Find... */                                                   \
+    X(FindNext1, 2082)      /* Edit > Find Next */                                                 \
+    X(SelectAll1, 2083)     /* Edit > Select All */                                                \
+    X(MoveUp1, 2084)        /* Edit > Move Up: the selected rows one place up */                   \
+    X(MoveDown1, 2085)      /* Edit > Move Down */                                                 \
+    X(MenuDeveloper1, 2086) /* View > Menu Developer...: the menu button's dialog */               \
+    X(MenuSelector1, 2087)  /* View > Menu Selector: opens the menu selector's list */             \
     X(RestoretoOriginalLocation1,                                                                  \
       2061)             /* the list's pop-up menu > Restore to Original Location */                \
     X(CommandBox, 2062) /* the command box: the Add command chosen last, and its drop-down */      \
@@ -273,6 +286,7 @@ inline constexpr const char* OptionsFrmClass = "TfrmOptions";
 inline constexpr const char* ProblemsFrmClass = "TfrmProblems";
 inline constexpr const char* WhatIfFrmClass = "TfrmWhatIf";
 inline constexpr const char* RunLogFrmClass = "TfrmRunLog";
+inline constexpr const char* FindFrmClass = "TfrmFind";
 inline constexpr const char* ConfigRunClass = "TfrmConfigRun";
 inline constexpr const char* FileCommandsClass = "TfrmFileCommands";
 inline constexpr const char* TimerClass = "TfrmTimer";

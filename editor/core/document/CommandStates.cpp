@@ -30,8 +30,14 @@ CommandState StateOf(CommandRule rule, const CommandSituation& situation) {
         return {.checked = situation.view == ScriptView::List};
     case CommandRule::TextView:
         return {.checked = situation.view == ScriptView::Text};
+    case CommandRule::FindNext:
+        return {.enabled = situation.findText};
     }
     return {};
+}
+
+std::string_view ModifiedPanel(const DocumentState& state) {
+    return state.Modified ? ModifiedPanelText : std::string_view();
 }
 
 } // namespace qv::editor

@@ -18,6 +18,7 @@ enum class CommandRule {
     IconView,    // the three views: one of them checked
     ListView,
     TextView,
+    FindNext, // after a search text was given
 };
 
 // What the rules look at.
@@ -26,6 +27,7 @@ struct CommandSituation {
     bool textViewActive = false; // the text box holds the script
     bool menuEditing = true;     // the main script is on show and owns the menu block
     int currentMenu = 0;         // the menu entry whose script is on show
+    bool findText = false;       // Find was given a text to look for
 };
 
 CommandSituation SituationOf(const DocumentState& state, ScriptView view);
@@ -38,5 +40,9 @@ struct CommandState {
 };
 
 CommandState StateOf(CommandRule rule, const CommandSituation& situation);
+
+// The status bar's panel that says the script has unsaved changes; empty when it has none.
+inline constexpr std::string_view ModifiedPanelText = "Modified";
+std::string_view ModifiedPanel(const DocumentState& state);
 
 } // namespace qv::editor

@@ -83,8 +83,11 @@ class ClipboardPort {
     virtual ~ClipboardPort() = default;
     // The clipboard's plain text; nothing when it holds no text.
     virtual std::optional<std::string> ClipboardText() = 0;
-    // False when the clipboard could not be opened or filled (another program holds it).
-    virtual bool SetClipboardText(const std::string& text) = 0;
+    // The rows in the editor's own format; nothing when the clipboard holds none.
+    virtual std::optional<std::string> ClipboardRows() = 0;
+    // Puts the rows in the editor's own format and the same lines as plain text for other
+    // programs; false when the clipboard could not be opened or filled.
+    virtual bool SetClipboardRows(const std::string& rows, const std::string& text) = 0;
 };
 
 class CompilePort {

@@ -174,10 +174,9 @@ void ScriptDocument::MoveSelection() {
 void ScriptDocument::RefreshLines() {
     SortRows();
     NormaliseWaits();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i].Selected = false;
-        rows_[i].Order = static_cast<int>(i + 1) * 10;
-    }
+    for (ScriptRow& row : rows_)
+        row.Selected = false;
+    Renumber();
     state_.Modified = true;
     MoveSelection();
     ports_.view.RowsChanged();
@@ -218,13 +217,16 @@ void ScriptDocument::DropFiles(const std::vector<std::string>& paths) {
 }
 
 bool ScriptDocument::Copy() {
-    std::string text(1, ClipboardMark);
+    std::string rows(1, ClipboardMark);
+    std::string text;
     for (std::size_t i = 0; i < CommandCount(); ++i) {
         const ScriptRow& row = rows_[i];
-        if (row.Selected && !row.Title.empty())
-            text += row.Command + ClipboardMark;
+        if (row.Selected && !row.Title.empty()) {
+            rows += row.Command + ClipboardMark;
+            text += row.Command + "\r\n";
+        }
     }
-    return ports_.clipboard.SetClipboardText(text);
+    return ports_.clipboard.SetClipboardRows(rows, text);
 }
 
 void ScriptDocument::DeleteSelectedRows() {
@@ -261,11 +263,14 @@ void ScriptDocument::Delete() {
     RefreshLines();
 }
 
-void ScriptDocument::Paste() {
+std::size_t ScriptDocument::Paste() {
     if (state_.TextViewActive)
-        return;
+        return 0;
     const int order = PasteOrder();
-    const std::optional<std::string> text = ports_.clipboard.ClipboardText();
+    const std::size_t before = rows_.size();
+    std::optional<std::string> text = ports_.clipboard.ClipboardRows();
+    if (!text || text->empty() || text->front() != ClipboardMark)
+        text = ports_.clipboard.ClipboardText();
     if (text && !text->empty() && text->front() == ClipboardMark) {
         std::string_view rest = std::string_view(*text).substr(1);
         for (std::size_t end = rest.find(ClipboardMark); end != std::string_view::npos;
@@ -280,8 +285,90 @@ void ScriptDocument::Paste() {
             for (const std::string& line : SplitLines(piece))
                 ProcessLine(line, order);
         }
+    } else if (text) {
+        // Plain text from another program: its lines as a loaded file reads them; blank
+        // lines between them make no row.
+        for (const std::string& line : SplitLines(*text)) {
+            if (!Trim(line).empty() && MakesRowWhenLoaded(line))
+                ProcessLine(line, order);
+        }
     }
-    RefreshLines();
+    const std::size_t added = rows_.size() - before;
+    if (added > 0)
+        RefreshLines();
+    return added;
+}
+
+void ScriptDocument::SelectAll() {
+    if (state_.TextViewActive)
+        return;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].Selected = i < CommandCount();
+    ports_.view.RowsChanged();
+}
+
+void ScriptDocument::SelectOnly(std::size_t index) {
+    if (index >= rows_.size())
+        return;
+    for (ScriptRow& row : rows_)
+        row.Selected = false;
+    rows_[index].Selected = true;
+    focused_ = static_cast<int>(index);
+    ports_.view.RowsChanged();
+}
+
+void ScriptDocument::Renumber() {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].Order = static_cast<int>(i + 1) * 10;
+}
+
+bool ScriptDocument::MoveRows(int direction) {
+    const std::size_t count = CommandCount();
+    if (state_.TextViewActive || count == 0 || (direction != -1 && direction != 1))
+        return false;
+    std::vector<char> moving(count, 0);
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        moving[i] = rows_[i].Selected ? 1 : 0;
+        any = any || moving[i] != 0;
+    }
+    if (!any && focused_ >= 0 && static_cast<std::size_t>(focused_) < count) {
+        moving[focused_] = 1;
+        any = true;
+    }
+    // The block moves whole or not at all, so that the rows keep their distances.
+    if (!any || (direction < 0 && moving.front()) || (direction > 0 && moving.back()))
+        return false;
+    // Each moving row trades places with the row beside it that stays, from the edge it
+    // moves towards.
+    if (direction < 0) {
+        for (std::size_t i = 1; i < count; ++i) {
+            if (moving[i] && !moving[i - 1]) {
+                std::swap(rows_[i], rows_[i - 1]);
+                std::swap(moving[i], moving[i - 1]);
+                if (focused_ == static_cast<int>(i))
+                    focused_ = static_cast<int>(i - 1);
+                else if (focused_ == static_cast<int>(i - 1))
+                    focused_ = static_cast<int>(i);
+            }
+        }
+    } else {
+        for (std::size_t i = count - 1; i-- > 0;) {
+            if (moving[i] && !moving[i + 1]) {
+                std::swap(rows_[i], rows_[i + 1]);
+                std::swap(moving[i], moving[i + 1]);
+                if (focused_ == static_cast<int>(i))
+                    focused_ = static_cast<int>(i + 1);
+                else if (focused_ == static_cast<int>(i + 1))
+                    focused_ = static_cast<int>(i);
+            }
+        }
+    }
+    Renumber();
+    NormaliseWaits();
+    state_.Modified = true;
+    ports_.view.RowsChanged();
+    return true;
 }
 
 RowEditor ScriptDocument::BeginRowEdit() {

@@ -49,6 +49,12 @@ inline constexpr char ClipboardMark = '\x01';
 inline constexpr std::string_view ConvertedScriptNotice =
     "Converted from an older script's code page; saving writes it as UTF-8.";
 inline constexpr int MenuDialogItems = 9;
+inline constexpr std::string_view NothingToPasteText =
+    "The clipboard holds no script lines: nothing was pasted.";
+
+// A line of a file or of pasted text that becomes a row: every line but the menu block's
+// (MENU lines other than MENU SHOW).
+bool MakesRowWhenLoaded(std::string_view line);
 inline constexpr std::string_view ClipboardBusyText =
     "The clipboard could not be opened: another program may be using it. The rows are kept; "
     "please try again.";
@@ -145,12 +151,23 @@ class ScriptDocument {
     void AddLine(std::string_view line);
     // Files dropped from the shell become LOAD lines above the focused row, in the order given.
     void DropFiles(const std::vector<std::string>& paths);
-    // Clipboard and deletion on the list (the text view's box does its own). Copy and Cut are
-    // false when the clipboard could not take the rows; Cut then keeps them.
+    // Clipboard and deletion on the list (the text view's box does its own). Copy puts the
+    // selected rows in the editor's own format and their lines as plain text; Copy and Cut are
+    // false when the clipboard could not take the rows, and Cut then keeps them.
     bool Copy();
     bool Cut();
-    void Paste();
+    // Adds the clipboard's rows, or the script lines of plain text read as a loaded file reads
+    // them; returns how many rows came in. Text without a line changes nothing.
+    std::size_t Paste();
     void Delete();
+    // Selects every command row (never the end row).
+    void SelectAll();
+    // Selects and focuses one row alone (a found row).
+    void SelectOnly(std::size_t index);
+    // Moves the selected command rows, or the focused one, one place up (-1) or down (+1) as a
+    // block; the end row stays last and the rows are renumbered and their waits normalised as
+    // RefreshLines does. False when nothing could move.
+    bool MoveRows(int direction);
     // The Save command: writes CurrentFile and compiles it.
     SaveOutcome Save();
     // Save As with a confirmed file name (".qvs" appended when it holds none), then the save.
@@ -213,6 +230,7 @@ class ScriptDocument {
     void NormaliseWaits();
     void MoveSelection();
     void DeleteSelectedRows();
+    void Renumber();
     void FillTextView();
     void RestoreIfTextView();
     LoadReport WalkLines(const std::vector<std::string>& lines);

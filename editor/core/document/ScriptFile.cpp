@@ -34,6 +34,10 @@ void ScriptDocument::SetTitle(std::string title) {
     ports_.view.TitleChanged();
 }
 
+bool MakesRowWhenLoaded(std::string_view line) {
+    return !BeginsWithMenu(line) || StartsWith(UpperStart(line, 9), "MENU SHOW");
+}
+
 // A line that makes a row never opens a menu block, so no command is swallowed by one.
 LoadReport ScriptDocument::WalkLines(const std::vector<std::string>& lines) {
     LoadReport report;
@@ -46,7 +50,7 @@ LoadReport ScriptDocument::WalkLines(const std::vector<std::string>& lines) {
                 break;
         }
         const std::string& line = lines[i];
-        if (!BeginsWithMenu(line) || StartsWith(UpperStart(line, 9), "MENU SHOW")) {
+        if (MakesRowWhenLoaded(line)) {
             if (ProcessLine(line, counter))
                 counter += 10;
         }

@@ -11,6 +11,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace qv::win32 {
 namespace {
@@ -30,6 +31,7 @@ constexpr int DesignHeight = 420;
 constexpr int TitleWidth = 160;
 constexpr int CommandWidth = 415;
 constexpr int TextHeight = 12;
+constexpr int ModifiedPanelWidth = 90;
 // Posted at the first activation, so that the tip dialog opens once the start-up is done.
 constexpr UINT FirstActivationMessage = WM_APP + 1;
 
@@ -182,6 +184,10 @@ void TfrmView::Layout() {
     rebar_.Resize();
     status_.Resize();
     const RECT client = Self().ClientRect();
+    // The messages take the width; the Modified panel keeps its own at the right.
+    const int parts[] = {
+        std::max(0, static_cast<int>(client.right) - Scale(ModifiedPanelWidth, Dpi())), -1};
+    status_.SetParts(parts);
     const RECT bars = rebar_.WindowRect();
     const RECT foot = status_.WindowRect();
     const int top = bars.bottom - bars.top;
@@ -219,6 +225,17 @@ void TfrmView::RowsChanged() {
     }
     CheckRows();
     list.Invalidate();
+    UpdateModifiedPanel();
+}
+
+void TfrmView::UpdateModifiedPanel() {
+    const std::string_view text = editor::ModifiedPanel(document_.State());
+    const int shown = text.empty() ? 0 : 1;
+    if (!status_ || shown == modifiedShown_) {
+        return;
+    }
+    modifiedShown_ = shown;
+    status_.SetText(std::string(text), 1);
 }
 
 void TfrmView::PullSelection() {
@@ -271,6 +288,7 @@ void TfrmView::FillDisplayInfo(NMLVDISPINFOA& info) {
 
 void TfrmView::TitleChanged() {
     Self().SetText(document_.WindowTitle());
+    UpdateModifiedPanel();
 }
 
 void TfrmView::SelectorsChanged() {
@@ -397,6 +415,9 @@ void TfrmView::SetStatus(const std::string& text) {
 // ---- Messages ----
 
 bool TfrmView::PreviewMessage(MSG& message) {
+    if (message.message == WM_KEYDOWN && ToolBandKey(message)) {
+        return true;
+    }
     // Enter in the list acts as a double-click.
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
         message.hwnd == List().Handle()) {
@@ -404,6 +425,95 @@ bool TfrmView::PreviewMessage(MSG& message) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+// The next button of a tool bar from the hot one in `step`'s direction, skipping separators,
+// hidden and disabled buttons; -1 when there is none.
+int NextToolButton(const ToolBar& bar, int from, int step) {
+    const int count = static_cast<int>(bar.Send(TB_BUTTONCOUNT));
+    for (int i = from + step; i >= 0 && i < count; i += step) {
+        TBBUTTON button{};
+        bar.Send(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+        if ((button.fsStyle & BTNS_SEP) == 0 && (button.fsState & TBSTATE_ENABLED) != 0 &&
+            (button.fsState & TBSTATE_HIDDEN) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+bool TfrmView::ToolBandKey(const MSG& message) {
+    const HWND view =
+        document_.State().TextViewActive ? Control(ids::Memo1).Handle() : List().Handle();
+    const Menu bar(menuBar_.Get());
+    // The stops of Tab in order: the view, each tool bar on show, the menu selector.
+    std::vector<HWND> stops{view};
+    if (bar.IsChecked(ids::ShowMainToolbar1)) {
+        stops.push_back(mainBar_.Handle());
+    }
+    if (bar.IsChecked(ids::ShowMenuToolbar1)) {
+        stops.push_back(menuBand_->Buttons().Handle());
+        stops.push_back(menuBand_->Selector().Handle());
+    }
+    const auto at = std::ranges::find(stops, message.hwnd);
+    if (at == stops.end()) {
+        return false;
+    }
+    const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const std::size_t index = static_cast<std::size_t>(at - stops.begin());
+    const auto focus = [&](std::size_t stop) {
+        const HWND target = stops[stop];
+        ::SetFocus(target);
+        if (target == mainBar_.Handle() || target == menuBand_->Buttons().Handle()) {
+            const ToolBar toolBar(target);
+            toolBar.Send(TB_SETHOTITEM, static_cast<WPARAM>(NextToolButton(toolBar, -1, 1)));
+        }
+    };
+    if (message.wParam == VK_TAB && !control) {
+        focus(shift ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size());
+        return true;
+    }
+    if (message.hwnd != mainBar_.Handle() && message.hwnd != menuBand_->Buttons().Handle()) {
+        return false;
+    }
+    // Within a tool bar: arrows move between its buttons, Enter or Space presses one, the
+    // command box's arrow (Down) opens its list, Esc goes back to the view.
+    const ToolBar toolBar(message.hwnd);
+    const int hot = static_cast<int>(toolBar.Send(TB_GETHOTITEM));
+    TBBUTTON button{};
+    const bool hasHot = hot >= 0 && toolBar.Send(TB_GETBUTTON, static_cast<WPARAM>(hot),
+                                                 reinterpret_cast<LPARAM>(&button)) != FALSE;
+    switch (message.wParam) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (const int next = NextToolButton(toolBar, hot, message.wParam == VK_LEFT ? -1 : 1);
+            next >= 0) {
+            toolBar.Send(TB_SETHOTITEM, static_cast<WPARAM>(next));
+        }
+        return true;
+    case VK_RETURN:
+    case VK_SPACE:
+        if (hasHot) {
+            OnCommand(button.idCommand, 0);
+        }
+        return true;
+    case VK_DOWN:
+        if (hasHot && button.idCommand == ids::CommandBox) {
+            ShowBoxMenu();
+        }
+        return true;
+    case VK_ESCAPE:
+        toolBar.Send(TB_SETHOTITEM, static_cast<WPARAM>(-1));
+        ::SetFocus(view);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TfrmView::OnActivated() {

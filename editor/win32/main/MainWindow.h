@@ -101,6 +101,18 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
     void MenuButtonClick();
     void MenuSelectorChanged();
     void ToggleToolbar(int id);
+    // Find, Find Next, Select All and moving rows, on the rows or in the text box as shown.
+    void FindCommand();
+    void FindNextCommand();
+    void SelectAllCommand();
+    void MoveRowsCommand(int direction);
+    // Opens the menu selector's list from the keyboard.
+    void MenuSelectorCommand();
+    // Tab and Shift+Tab from the view through the tool bars and back; arrows, Enter and Esc
+    // within a tool bar. True when the key was taken.
+    bool ToolBandKey(const MSG& message);
+    // The status bar's "Modified" panel, as the document's change flag is now.
+    void UpdateModifiedPanel();
     void ShowTipOfTheDay();
     void FilesDropped(HDROP drop);
     void NoteFirstActivation();
@@ -154,6 +166,8 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
     editor::ScriptChecker checker_;
     bool problemShown_ = false;                  // the status bar shows the focused row's problem
     std::optional<editor::WhatIfFields> whatIf_; // the last "What if..." fields of the run
+    std::string findText_;   // the text Find was given last; F3 looks for it again
+    int modifiedShown_ = -1; // what the Modified panel shows: -1 not yet, 0 empty, 1 shown
 };
 
 } // namespace qv::win32

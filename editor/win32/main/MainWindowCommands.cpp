@@ -1,8 +1,10 @@
 #include "common/win32/MessageBox.h"
 #include "common/win32/ShellLink.h"
+#include "editor/core/document/FindText.h"
 #include "editor/core/installation/Options.h"
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/dialogs/MenuDialog.h"
+#include "editor/win32/insight/FindDialog.h"
 #include "editor/win32/installation/InstallCommands.h"
 #include "editor/win32/installation/InstallServices.h"
 #include "editor/win32/main/AboutBox.h"
@@ -118,9 +120,11 @@ std::span<const MainCommand> TfrmView::Commands() {
          .caption = "Chec&k Script...\tF7",
          .key = VK_F7,
          .run = [](W& w) { w.CheckScriptCommand(); }},
+        // F10 is the system's key for the menu bar; a dry run sits beside Run's F9.
         {.id = ids::WhatIf1,
-         .caption = "&What if...\tF10",
-         .key = VK_F10,
+         .caption = "&What if...\tShift+F9",
+         .modifiers = FSHIFT,
+         .key = VK_F9,
          .run = [](W& w) { w.WhatIfCommand(); }},
         {.id = ids::EditCut,
          .caption = "&Cut\tCtrl+X",
@@ -142,6 +146,33 @@ std::span<const MainCommand> TfrmView::Commands() {
          .key = VK_DELETE,
          .run = [](W& w) { w.ClipboardCommand(ids::EditDelete); },
          .rule = CommandRule::RowDeletion},
+        {.id = ids::SelectAll1,
+         .caption = "Select A&ll\tCtrl+A",
+         .modifiers = FCONTROL,
+         .key = 'A',
+         .run = [](W& w) { w.SelectAllCommand(); }},
+        {.id = ids::Find1,
+         .caption = "&Find...\tCtrl+F",
+         .modifiers = FCONTROL,
+         .key = 'F',
+         .run = [](W& w) { w.FindCommand(); }},
+        {.id = ids::FindNext1,
+         .caption = "Find Ne&xt\tF3",
+         .key = VK_F3,
+         .run = [](W& w) { w.FindNextCommand(); },
+         .rule = CommandRule::FindNext},
+        {.id = ids::MoveUp1,
+         .caption = "Move &Up\tAlt+Up",
+         .modifiers = FALT,
+         .key = VK_UP,
+         .run = [](W& w) { w.MoveRowsCommand(-1); },
+         .rule = CommandRule::RowsOnShow},
+        {.id = ids::MoveDown1,
+         .caption = "Move Dow&n\tAlt+Down",
+         .modifiers = FALT,
+         .key = VK_DOWN,
+         .run = [](W& w) { w.MoveRowsCommand(+1); },
+         .rule = CommandRule::RowsOnShow},
         // View
         {.id = ids::ShowMainToolbar1,
          .caption = "Show Main Toolbar",
@@ -161,6 +192,14 @@ std::span<const MainCommand> TfrmView::Commands() {
          .caption = "Text View",
          .run = [](W& w) { w.SetView(ScriptView::Text); },
          .rule = CommandRule::TextView},
+        {.id = ids::MenuDeveloper1,
+         .caption = "&Menu Developer...",
+         .run = [](W& w) { w.MenuButtonClick(); },
+         .rule = CommandRule::MenuDialog},
+        {.id = ids::MenuSelector1,
+         .caption = "Menu &Selector",
+         .run = [](W& w) { w.MenuSelectorCommand(); },
+         .rule = CommandRule::RowsOnShow},
         {.id = ids::ViewRunLog1,
          .caption = "View Run &Log...",
          .run = [](W& w) { w.ViewRunLogCommand(); }},
@@ -200,6 +239,7 @@ void TfrmView::OnCommand(int id, int code) {
     if (id == ids::Memo1) {
         if (code == EN_CHANGE) {
             document_.TextEdited();
+            UpdateModifiedPanel();
         }
         return;
     }
@@ -220,6 +260,7 @@ void TfrmView::OnCommand(int id, int code) {
     if (const MainCommand* command = FindMainCommand(Commands(), id)) {
         RunCommand(*command);
     }
+    UpdateModifiedPanel();
 }
 
 // A key or a posted command reaches only what the menus would offer.
@@ -424,7 +465,9 @@ void TfrmView::ClipboardCommand(int id) {
         }
         break;
     case ids::EditPaste:
-        document_.Paste();
+        if (document_.Paste() == 0) {
+            Ask(std::string(editor::NothingToPasteText), MB_OK | MB_ICONINFORMATION);
+        }
         break;
     case ids::EditDelete:
         document_.Delete();
@@ -484,6 +527,75 @@ void TfrmView::MenuSelectorChanged() {
         return;
     }
     ReportLoad(document_.ChooseMenuEntry(entry));
+}
+
+// ---- Finding, selecting and moving ----
+
+// The dialog is gone before the search, so the focus it hands back cannot undo the selection.
+void TfrmView::FindCommand() {
+    std::optional<std::string> text;
+    {
+        TfrmFind find(Loop(), Handle(), findText_);
+        text = find.ShowModal(Handle());
+    }
+    if (text) {
+        findText_ = *text;
+        UpdateCommandStates();
+        FindNextCommand();
+    }
+}
+
+// From the focused row, or the text box's caret, on; the window says when nothing matches.
+void TfrmView::FindNextCommand() {
+    if (findText_.empty()) {
+        return;
+    }
+    if (document_.State().TextViewActive) {
+        const Window memo = Control(ids::Memo1);
+        const std::string text = memo.Text();
+        DWORD start = 0;
+        DWORD end = 0;
+        memo.Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        // After a match, on from the character after its start, so a match is never found twice
+        // in a row.
+        const std::size_t from = editor::ByteOffset(text, start == end ? start : start + 1);
+        if (const std::optional<editor::TextMatch> match =
+                editor::FindInText(text, findText_, from)) {
+            memo.Send(EM_SETSEL, editor::Utf16Offset(text, match->start),
+                      static_cast<LPARAM>(editor::Utf16Offset(text, match->start + match->length)));
+            memo.Send(EM_SCROLLCARET);
+            ::SetFocus(memo.Handle());
+            return;
+        }
+    } else if (const std::optional<std::size_t> row = editor::FindRow(
+                   document_.Rows(), document_.CommandCount(), findText_, document_.FocusedRow())) {
+        document_.SelectOnly(*row);
+        ::SetFocus(List().Handle());
+        return;
+    }
+    Ask(editor::NothingFoundText(findText_), MB_OK | MB_ICONINFORMATION);
+}
+
+void TfrmView::SelectAllCommand() {
+    if (document_.State().TextViewActive) {
+        Control(ids::Memo1).Send(EM_SETSEL, 0, -1);
+        return;
+    }
+    document_.SelectAll();
+}
+
+void TfrmView::MoveRowsCommand(int direction) {
+    document_.MoveRows(direction);
+}
+
+// The menu tool bar comes back first when it was hidden.
+void TfrmView::MenuSelectorCommand() {
+    if (!Menu(menuBar_.Get()).IsChecked(ids::ShowMenuToolbar1)) {
+        ToggleToolbar(ids::ShowMenuToolbar1);
+    }
+    const ComboBox selector = menuBand_->Selector();
+    ::SetFocus(selector.Handle());
+    selector.Send(CB_SHOWDROPDOWN, TRUE);
 }
 
 // ---- The View and Help menus ----

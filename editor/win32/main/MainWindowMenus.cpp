@@ -67,12 +67,23 @@ constexpr int FileMenu[] = {
     ids::Exit1,
 };
 constexpr int EditMenu[] = {
-    ids::UndoChanges1, Separator,    ids::AddMenu,  ids::Run1,      ids::CheckScript1, ids::WhatIf1,
-    Separator,         ids::EditCut, ids::EditCopy, ids::EditPaste, ids::EditDelete,
+    ids::UndoChanges1, Separator,       ids::AddMenu,   ids::Run1,     ids::CheckScript1,
+    ids::WhatIf1,      Separator,       ids::EditCut,   ids::EditCopy, ids::EditPaste,
+    ids::EditDelete,   ids::SelectAll1, Separator,      ids::Find1,    ids::FindNext1,
+    Separator,         ids::MoveUp1,    ids::MoveDown1,
 };
 constexpr int ViewMenu[] = {
-    ids::ShowMainToolbar1, ids::ShowMenuToolbar1, Separator, ids::IconViewCommand,
-    ids::ListViewCommand,  ids::TextViewCommand,  Separator, ids::ViewRunLog1,
+    ids::ShowMainToolbar1,
+    ids::ShowMenuToolbar1,
+    Separator,
+    ids::IconViewCommand,
+    ids::ListViewCommand,
+    ids::TextViewCommand,
+    Separator,
+    ids::MenuDeveloper1,
+    ids::MenuSelector1,
+    Separator,
+    ids::ViewRunLog1,
     ids::Options1,
 };
 constexpr int HelpMenu[] = {ids::Help1, ids::TipoftheDay1, Separator, ids::About1};
@@ -288,7 +299,9 @@ void TfrmView::UpdateRecentMenu() {
 }
 
 editor::CommandState TfrmView::StateOf(editor::CommandRule rule) const {
-    return editor::StateOf(rule, editor::SituationOf(document_.State(), view_));
+    editor::CommandSituation situation = editor::SituationOf(document_.State(), view_);
+    situation.findText = !findText_.empty();
+    return editor::StateOf(rule, situation);
 }
 
 void TfrmView::UpdateCommandStates() {

@@ -6,7 +6,6 @@
 
 #include <shobjidl.h>
 
-
 namespace qv::win32 {
 
 namespace {
@@ -103,6 +102,61 @@ class OpenClipboardScope {
 
 } // namespace
 
+namespace {
+
+// The editor's own format: rows as the document writes them, which no other program reads.
+UINT RowsFormat() {
+    static const UINT format = ::RegisterClipboardFormatA("Quorvel Script Rows");
+    return format;
+}
+
+// The bytes of one format of the open clipboard, as text.
+std::optional<std::string> ReadFormat(UINT format) {
+    HANDLE data = ::GetClipboardData(format);
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    const auto* text = static_cast<const char*>(::GlobalLock(data));
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    // Bounded by the block's size: clipboard text from another program need not end in a zero.
+    const SIZE_T size = ::GlobalSize(data);
+    std::string result(text, strnlen(text, size));
+    ::GlobalUnlock(data);
+    return result;
+}
+
+// A movable block holding the text and its zero, for SetClipboardData.
+HGLOBAL TextBlock(const std::string& text) {
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (block == nullptr) {
+        return nullptr;
+    }
+    void* target = ::GlobalLock(block);
+    if (target == nullptr) {
+        ::GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(target, text.c_str(), text.size() + 1);
+    ::GlobalUnlock(block);
+    return block;
+}
+
+// Hands a block to the open clipboard, which owns it from then on.
+bool PutFormat(UINT format, HGLOBAL block) {
+    if (block == nullptr) {
+        return false;
+    }
+    if (::SetClipboardData(format, block) == nullptr) {
+        ::GlobalFree(block);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<std::string> EditorServices::ClipboardText() {
     OpenClipboardScope clipboard(clipboardOwner_);
     if (!clipboard.IsOpen()) {
@@ -111,12 +165,23 @@ std::optional<std::string> EditorServices::ClipboardText() {
     return ClipboardUnicodeText();
 }
 
-bool EditorServices::SetClipboardText(const std::string& text) {
+std::optional<std::string> EditorServices::ClipboardRows() {
+    OpenClipboardScope clipboard(clipboardOwner_);
+    if (!clipboard.IsOpen() || RowsFormat() == 0) {
+        return std::nullopt;
+    }
+    return ReadFormat(RowsFormat());
+}
+
+bool EditorServices::SetClipboardRows(const std::string& rows, const std::string& text) {
     OpenClipboardScope clipboard(clipboardOwner_);
     if (!clipboard.IsOpen()) {
         return false;
     }
-    return PutClipboardText(text);
+    // The plain text empties the clipboard first; the rows go in beside it.
+    const bool textPut = PutClipboardText(text);
+    const bool rowsPut = textPut && RowsFormat() != 0 && PutFormat(RowsFormat(), TextBlock(rows));
+    return rowsPut && textPut;
 }
 
 } // namespace qv::win32

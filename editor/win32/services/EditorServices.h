@@ -43,7 +43,8 @@ class EditorServices : public editor::DocumentFiles,
     std::optional<editor::ShortcutInfo> ReadShortcut(const std::string& path) override;
 
     std::optional<std::string> ClipboardText() override;
-    bool SetClipboardText(const std::string& text) override;
+    std::optional<std::string> ClipboardRows() override;
+    bool SetClipboardRows(const std::string& rows, const std::string& text) override;
 
   private:
     HWND clipboardOwner_ = nullptr;

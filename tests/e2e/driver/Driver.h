@@ -45,6 +45,8 @@ bool SelectListRow(HWND list, int row);
 int ListRowCount(HWND list);
 // The overlay image number a row of a list view carries (0: none); -1 when it does not answer.
 int ListRowOverlay(HWND list, int row);
+// The text of one part of a status bar in another program.
+bool ReadStatusPart(HWND bar, int part, std::string& text);
 // A control or command of the editor by its name in editor/win32/ControlIds.h.
 std::optional<int> EditorCommandId(const std::string& name);
 

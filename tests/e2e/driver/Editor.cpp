@@ -90,6 +90,23 @@ bool ReadListBoxRows(HWND list, std::string& rows) {
 
 } // namespace
 
+bool ReadStatusPart(HWND bar, int part, std::string& text) {
+    DWORD_PTR length = 0;
+    if (!SendBounded(bar, SB_GETTEXTLENGTHA, static_cast<WPARAM>(part), 0, length))
+        return false;
+    const std::size_t size = LOWORD(length) + 1;
+    RemoteBlock block(bar, size);
+    DWORD_PTR done = 0;
+    if (!block || !SendBounded(bar, SB_GETTEXTA, static_cast<WPARAM>(part),
+                               reinterpret_cast<LPARAM>(block.Address()), done))
+        return false;
+    std::string buffer(size, '\0');
+    if (!block.Read(0, buffer.data(), size))
+        return false;
+    text.assign(buffer.c_str());
+    return true;
+}
+
 std::optional<int> EditorCommandId(const std::string& name) {
     return qv::win32::FindControlId(qv::ids::QvdevControls, name);
 }

@@ -517,20 +517,26 @@ bool StepWaitContains(const Args& args, Session& session) {
     }
 }
 
-// Replaces a control's text, as a paste of the whole text would (backslash-n stands for CR LF).
+// Backslash-n stands for CR LF in the texts a step is given.
+std::string WithLineBreaks(const std::string& given) {
+    std::string text;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == '\\' && i + 1 < given.size() && given[i + 1] == 'n') {
+            text += "\r\n";
+            ++i;
+        } else {
+            text += given[i];
+        }
+    }
+    return text;
+}
+
+// Replaces a control's text, as a paste of the whole text would.
 bool StepSetText(const Args& args, Session& session) {
     HWND control = RequireControl(args, session);
     if (!control)
         return false;
-    std::string text;
-    for (std::size_t i = 0; i < args[2].size(); ++i) {
-        if (args[2][i] == '\\' && i + 1 < args[2].size() && args[2][i + 1] == 'n') {
-            text += "\r\n";
-            ++i;
-        } else {
-            text += args[2][i];
-        }
-    }
+    const std::string text = WithLineBreaks(args[2]);
     DWORD_PTR done = 0;
     if (SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
                             SMTO_NORMAL, 60000, &done) &&
@@ -538,6 +544,138 @@ bool StepSetText(const Args& args, Session& session) {
         return true;
     Report("cannot set the text of " + args[1]);
     return false;
+}
+
+// Waits until one part of a status bar reads a text.
+bool StepWaitPart(const Args& args, Session& session) {
+    const DWORD start = GetTickCount();
+    std::string text;
+    for (;;) {
+        HWND top = FindTopWindow(args[0], session.processId, true);
+        HWND bar = top ? FindControl(top, args[1]) : nullptr;
+        if (bar && ReadStatusPart(bar, static_cast<int>(Number(args[2])), text) && text == args[3])
+            return true;
+        if (GetTickCount() - start >= Number(args[4])) {
+            Report("part " + args[2] + " of " + args[1] + " did not read \"" + args[3] +
+                   "\" within " + args[4] + " ms (last \"" + text + "\")");
+            return false;
+        }
+        Sleep(10);
+    }
+}
+
+// Puts plain text on the clipboard as another program would, and nothing else.
+bool StepSetClipboard(const Args& args, Session&) {
+    const std::string text = WithLineBreaks(args[0]);
+    if (!OpenClipboard(nullptr)) {
+        Report("cannot open the clipboard");
+        return false;
+    }
+    bool ok = EmptyClipboard() != 0;
+    HGLOBAL block = ok ? GlobalAlloc(GMEM_MOVEABLE, text.size() + 1) : nullptr;
+    if (void* target = block ? GlobalLock(block) : nullptr) {
+        CopyMemory(target, text.c_str(), text.size() + 1);
+        GlobalUnlock(block);
+        ok = SetClipboardData(CF_TEXT, block) != nullptr;
+        if (!ok)
+            GlobalFree(block);
+    } else {
+        ok = false;
+    }
+    CloseClipboard();
+    if (!ok)
+        Report("cannot put text on the clipboard");
+    return ok;
+}
+
+// The clipboard's plain text; nothing when it cannot be opened.
+std::optional<std::string> ClipboardPlainText() {
+    if (!OpenClipboard(nullptr))
+        return std::nullopt;
+    std::string text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+            text.assign(bytes, strnlen(bytes, GlobalSize(data)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Waits until the clipboard's plain text reads a text. The clipboard is opened only when its
+// sequence number moved: a program that copies does not retry when the driver holds it open.
+bool StepWaitClipboard(const Args& args, Session&) {
+    const std::string wanted = WithLineBreaks(args[0]);
+    const DWORD start = GetTickCount();
+    DWORD seen = GetClipboardSequenceNumber();
+    std::optional<std::string> text = ClipboardPlainText();
+    for (;;) {
+        if (text && *text == wanted)
+            return true;
+        if (GetTickCount() - start >= Number(args[1])) {
+            Report("the clipboard did not read \"" + args[0] + "\" within " + args[1] +
+                   " ms (last \"" + text.value_or("") + "\")");
+            return false;
+        }
+        Sleep(20);
+        if (const DWORD now = GetClipboardSequenceNumber(); now != seen || !text) {
+            seen = now;
+            text = ClipboardPlainText();
+        }
+    }
+}
+
+// Waits until an edit control's selection runs from START to END (in characters).
+bool StepWaitSelection(const Args& args, Session& session) {
+    const DWORD start = GetTickCount();
+    DWORD_PTR selection = 0;
+    for (;;) {
+        HWND top = FindTopWindow(args[0], session.processId, true);
+        HWND control = top ? FindControl(top, args[1]) : nullptr;
+        if (control &&
+            SendMessageTimeoutA(control, EM_GETSEL, 0, 0, SMTO_NORMAL, 60000, &selection) &&
+            LOWORD(selection) == Number(args[2]) && HIWORD(selection) == Number(args[3]))
+            return true;
+        if (GetTickCount() - start >= Number(args[4])) {
+            Report(args[1] + " did not select " + args[2] + " to " + args[3] + " within " +
+                   args[4] + " ms (last " + std::to_string(LOWORD(selection)) + " to " +
+                   std::to_string(HIWORD(selection)) + ")");
+            return false;
+        }
+        Sleep(10);
+    }
+}
+
+// Opens a menu of a window's menu bar by its underlined letter, as Alt and the letter would.
+bool StepMenu(const Args& args, Session& session) {
+    HWND top = RequireTop(args[0], session);
+    if (!top || args[1].size() != 1) {
+        Report("no window or no menu letter " + args[1]);
+        return false;
+    }
+    return PostMessageA(top, WM_SYSCOMMAND, SC_KEYMENU, static_cast<unsigned char>(args[1][0])) !=
+           0;
+}
+
+// Waits until a control of a window has the keyboard focus of its thread.
+bool StepWaitFocus(const Args& args, Session& session) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HWND top = FindTopWindow(args[0], session.processId, true);
+        HWND control = top ? FindControl(top, args[1]) : nullptr;
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (control && GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &info) &&
+            info.hwndFocus == control)
+            return true;
+        if (GetTickCount() - start >= Number(args[2])) {
+            Report(args[1] + " of \"" + args[0] + "\" did not get the focus within " + args[2] +
+                   " ms");
+            return false;
+        }
+        Sleep(10);
+    }
 }
 
 bool StepSelect(const Args& args, Session& session) {
@@ -580,6 +718,12 @@ const Step Steps[] = {
     {"time-rows", 4, 4, StepTimeRows},
     {"command", 2, 2, StepCommand},
     {"select", 3, 3, StepSelect},
+    {"wait-part", 5, 5, StepWaitPart},
+    {"set-clipboard", 1, 1, StepSetClipboard},
+    {"wait-clipboard", 2, 2, StepWaitClipboard},
+    {"wait-focus", 3, 3, StepWaitFocus},
+    {"menu", 2, 2, StepMenu},
+    {"wait-selection", 5, 5, StepWaitSelection},
     {"set-text", 3, 3, StepSetText},
     {"wait-row", 5, 5, StepWaitRow},
     {"overlay", 4, 4, StepOverlay},
@@ -650,6 +794,12 @@ int Usage() {
         "  time-rows WINDOW LIST N MS  wait for N rows; print the ms since the last\n"
         "                              wait-window (else since the start)\n"
         "  command WINDOW NAME         post the editor's menu command NAME (or a number)\n"
+        "  wait-part WINDOW BAR N TEXT MS  wait until part N of a status bar reads TEXT\n"
+        "  wait-focus WINDOW CONTROL MS  wait until CONTROL has its thread's focus\n"
+        "  menu WINDOW LETTER          open the menu bar's menu of that underlined letter\n"
+        "  wait-selection WINDOW EDIT START END MS  wait for an edit box's selection\n"
+        "  set-clipboard TEXT          put TEXT (\\n for CR LF) on the clipboard as plain text\n"
+        "  wait-clipboard TEXT MS      wait until the clipboard's plain text reads TEXT\n"
         "  select WINDOW LIST ROW      select and focus one row of a list view\n"
         "  set-text WINDOW CONTROL TEXT  replace a control's text (\\n for a line end)\n"
         "  wait-row WINDOW LIST ROW TITLE MS  wait until that row's title reads TITLE\n"

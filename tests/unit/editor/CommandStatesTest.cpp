@@ -52,6 +52,12 @@ const Case Cases[] = {
     {"list view not checked in the icons", IconRows, Rule::ListView, Available},
     {"text view checked", TextBox, Rule::TextView, Checked},
     {"list view not checked in the text view", TextBox, Rule::ListView, Available},
+    {"Find Next greyed before Find was given a text", ListRows, Rule::FindNext, Greyed},
+    {"Find Next after a text was given", CommandSituation{.findText = true}, Rule::FindNext,
+     Available},
+    {"Find Next in the text view too",
+     CommandSituation{.view = ScriptView::Text, .textViewActive = true, .findText = true},
+     Rule::FindNext, Available},
 };
 
 TEST(CommandStates, EachRuleInEachSituation) {
@@ -97,6 +103,16 @@ TEST_F(CommandSituationTest, FollowsTheTextViewAndTheMenuEntryOnShow) {
     EXPECT_TRUE(adding(ScriptView::List));
     doc.ChooseMenuEntry(0);
     EXPECT_TRUE(menuButton(ScriptView::List));
+}
+
+// The status bar's panel follows the change flag: set by an edit, cleared by a load.
+TEST_F(CommandSituationTest, TheModifiedPanelFollowsUnsavedChanges) {
+    Load({"LOGOFF"});
+    EXPECT_EQ(ModifiedPanel(doc.State()), "");
+    doc.AddLine("SHUTDOWN");
+    EXPECT_EQ(ModifiedPanel(doc.State()), "Modified");
+    doc.UndoChanges();
+    EXPECT_EQ(ModifiedPanel(doc.State()), "");
 }
 
 } // namespace

@@ -99,13 +99,18 @@ TEST_F(DocumentEdit, AddsGoAboveTheFocusedRow) {
     EXPECT_EQ(Orders(), (std::vector<int>{10, 20, 30, 40, 50, 60}));
 }
 
-TEST_F(DocumentEdit, CopyPutsMarkedCommandsOnTheClipboard) {
+TEST_F(DocumentEdit, CopyPutsMarkedCommandsAndTheirPlainLinesOnTheClipboard) {
     Load({"LOGOFF", "", "DEL A", "DEL B"});
     Select({3, 1, 0, EndRow()}, 0);
-    doc.Copy();
-    EXPECT_EQ(host.clipboard, std::string("\x01LOGOFF\x01\x01"
-                                          "DEL B\x01"));
+    EXPECT_TRUE(doc.Copy());
+    EXPECT_EQ(host.clipboardRows, std::string("\x01LOGOFF\x01\x01"
+                                              "DEL B\x01"));
+    // The blank line's row is copied as the empty line it is.
+    EXPECT_EQ(host.clipboard, std::string("LOGOFF\r\n\r\nDEL B\r\n"));
     EXPECT_FALSE(doc.State().Modified);
+
+    host.clipboardHeld = true;
+    EXPECT_FALSE(doc.Copy());
 }
 
 TEST_F(DocumentEdit, PasteKeepsThePastedOrderAboveTheFocusedRow) {
@@ -118,7 +123,9 @@ TEST_F(DocumentEdit, PasteKeepsThePastedOrderAboveTheFocusedRow) {
     EXPECT_EQ(Commands(), (Lines{"DEL A", "DEL B", "LOGOFF", "DEL A", "DEL B"}));
 
     // Between two rows: the pasted rows share the Order of the row above the focused one.
+    // Text in the old form, from an earlier editor, stands alone on the clipboard.
     Select({}, 4);
+    host.clipboardRows.reset();
     host.clipboard = std::string("\x01WAIT 1\x01SWITCHES\x01WAIT 2\x01ignored");
     doc.Paste();
     EXPECT_EQ(Commands(),
@@ -132,21 +139,135 @@ TEST_F(DocumentEdit, PasteKeepsThePastedOrderAboveTheFocusedRow) {
     EXPECT_EQ(Commands(), (Lines{"LOGOFF", "X", "Y", "DEL A"}));
 }
 
-TEST_F(DocumentEdit, PasteOfForeignTextAddsNothingButRefreshes) {
-    for (const std::optional<std::string>& text :
-         {std::optional<std::string>("LOGOFF\r\n"), std::optional<std::string>(""),
-          std::optional<std::string>()}) {
+TEST_F(DocumentEdit, PasteOfPlainTextReadsItsLinesAsALoadedFile) {
+    struct Case {
+        const char* tag;
+        std::optional<std::string> text;
+        Lines after; // the script "DEL A", "WAIT 5" with the end row focused
+    };
+    const Case cases[] = {
+        {"one line", "LOGOFF\r\n", {"DEL A", "WAIT 5", "LOGOFF"}},
+        {"lines from another program, blank ones between",
+         "  LOGOFF  \n\n\tWAIT 2\r\nLOAD C:\\X.EXE",
+         {"DEL A", "WAIT 5", "LOGOFF", "WAIT 2", "LOAD C:\\X.EXE"}},
+        {"the menu block makes no row, MENU SHOW does",
+         "MENU START\r\nMENU ITEM 1 A,C:\\A.qvc\r\nLOGOFF\r\nMENU SHOW",
+         {"DEL A", "WAIT 5", "LOGOFF", "MENU SHOW"}},
+        {"SWITCHES makes no row", "SWITCHES : 1\r\nLOGOFF", {"DEL A", "WAIT 5", "LOGOFF"}},
+        {"unknown words make Unknown rows as in a file", "hello", {"DEL A", "WAIT 5", "hello"}},
+    };
+    for (const Case& c : cases) {
         Load({"DEL A", "WAIT 5"});
+        Select({}, EndRow());
+        host.clipboard = c.text;
+        EXPECT_EQ(doc.Paste(), c.after.size() - 2) << c.tag;
+        EXPECT_EQ(Commands(), c.after) << c.tag;
+        EXPECT_TRUE(doc.State().Modified) << c.tag;
+    }
+    EXPECT_EQ(Titles()[2], "Unknown");
+}
+
+TEST_F(DocumentEdit, PasteOfTextWithoutALineChangesNothing) {
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>("\r\n  \r\n"), std::optional<std::string>(""),
+          std::optional<std::string>("MENU START\r\nMENU DEFAULT 5"),
+          std::optional<std::string>(std::string("\x01")), std::optional<std::string>()}) {
+        Load({"DEL A", "WAIT 5"});
+        Select({1}, 1);
         host.clipboard = text;
-        doc.Paste();
+        EXPECT_EQ(doc.Paste(), 0u);
         EXPECT_EQ(Commands(), (Lines{"DEL A", "WAIT 5"}));
-        EXPECT_EQ(Orders(), (std::vector<int>{10, 20, 30}));
-        EXPECT_TRUE(doc.State().Modified);
+        EXPECT_FALSE(doc.State().Modified);
+        EXPECT_EQ(doc.FocusedRow(), 1);
     }
     // Text that starts with the mark but holds line breaks gives one row per line.
     host.clipboard = std::string("\x01LOGOFF\r\nSHUTDOWN\x01");
     doc.Paste();
-    EXPECT_EQ(Commands(), (Lines{"DEL A", "WAIT 5", "LOGOFF", "SHUTDOWN"}));
+    EXPECT_EQ(Commands(), (Lines{"DEL A", "LOGOFF", "SHUTDOWN", "WAIT 5"}));
+}
+
+// The editor's own format wins over the plain lines beside it, which another program may have
+// changed nothing of; rows copied and pasted come back as they were.
+TEST_F(DocumentEdit, CopiedRowsPasteBackThroughEitherFormat) {
+    Load({"LOAD C:\\A B\\X.EXE {one two}", "WAIT 5", "MENU SHOW"});
+    Select({0, 2}, 0);
+    ASSERT_TRUE(doc.Copy());
+    Select({}, EndRow());
+    EXPECT_EQ(doc.Paste(), 2u);
+    EXPECT_EQ(Commands(), (Lines{"LOAD C:\\A B\\X.EXE {one two}", "WAIT 5", "MENU SHOW",
+                                 "LOAD C:\\A B\\X.EXE {one two}", "MENU SHOW"}));
+
+    // Another program kept only the plain text.
+    host.clipboardRows.reset();
+    Load({"LOGOFF"});
+    Select({}, EndRow());
+    EXPECT_EQ(doc.Paste(), 2u);
+    EXPECT_EQ(Commands(), (Lines{"LOGOFF", "LOAD C:\\A B\\X.EXE {one two}", "MENU SHOW"}));
+}
+
+TEST_F(DocumentEdit, SelectAllTakesEveryCommandRowButNotTheEndRow) {
+    Load({"LOGOFF", "DEL A", "DEL B"});
+    Select({1}, 1);
+    doc.SelectAll();
+    for (std::size_t i = 0; i < doc.CommandCount(); ++i)
+        EXPECT_TRUE(doc.Rows()[i].Selected) << i;
+    EXPECT_FALSE(doc.Rows().back().Selected);
+    EXPECT_FALSE(doc.State().Modified);
+    doc.Delete();
+    EXPECT_EQ(Commands(), Lines{});
+}
+
+TEST_F(DocumentEdit, MoveRowsShiftsTheSelectedBlockOnePlace) {
+    struct Case {
+        const char* tag;
+        std::initializer_list<int> selected;
+        int focus;
+        int direction;
+        bool moved;
+        Lines after;
+        int focusAfter;
+    };
+    const Case cases[] = {
+        {"one row up", {2}, 2, -1, true, {"A", "C", "B", "D"}, 1},
+        {"one row down", {1}, 1, +1, true, {"A", "C", "B", "D"}, 2},
+        {"a block up keeps its shape", {1, 3}, 3, -1, true, {"B", "A", "D", "C"}, 2},
+        {"a block down", {0, 1}, 0, +1, true, {"C", "A", "B", "D"}, 1},
+        {"the first row cannot go up", {0, 2}, 2, -1, false, {"A", "B", "C", "D"}, 2},
+        {"the last command never passes the end row", {3}, 3, +1, false, {"A", "B", "C", "D"}, 3},
+        {"the focused row when none is selected", {}, 1, -1, true, {"B", "A", "C", "D"}, 0},
+        {"the end row alone does not move", {}, 4, -1, false, {"A", "B", "C", "D"}, 4},
+    };
+    for (const Case& c : cases) {
+        Load({"A", "B", "C", "D"});
+        Select(c.selected, c.focus);
+        EXPECT_EQ(doc.MoveRows(c.direction), c.moved) << c.tag;
+        EXPECT_EQ(Commands(), c.after) << c.tag;
+        EXPECT_EQ(doc.FocusedRow(), c.focusAfter) << c.tag;
+        EXPECT_EQ(doc.State().Modified, c.moved) << c.tag;
+        // Renumbered as RefreshLines does, or left as the load numbered them.
+        EXPECT_EQ(Orders(), c.moved ? (std::vector<int>{10, 20, 30, 40, 50})
+                                    : (std::vector<int>{0, 10, 20, 30, 40}))
+            << c.tag;
+        EXPECT_EQ(doc.Rows().back().Command, "") << c.tag;
+        int selected = 0;
+        for (const ScriptRow& row : doc.Rows())
+            selected += row.Selected ? 1 : 0;
+        EXPECT_EQ(selected, static_cast<int>(c.selected.size())) << c.tag;
+    }
+}
+
+// The first command's wait is a load wait wherever the move leaves it.
+TEST_F(DocumentEdit, MovedWaitsFollowTheLoadWaitRule) {
+    Load({"LOGOFF", "WAIT 5"});
+    Select({1}, 1);
+    ASSERT_TRUE(doc.MoveRows(-1));
+    EXPECT_EQ(Commands(), (Lines{"WAIT FOR LOAD 5", "LOGOFF"}));
+    EXPECT_EQ(Titles()[0], "Wait For Load 5 sec(s)");
+    ASSERT_TRUE(doc.MoveRows(+1));
+    EXPECT_EQ(Commands(), (Lines{"LOGOFF", "WAIT 5"}));
+
+    doc.EnterTextView();
+    EXPECT_FALSE(doc.MoveRows(-1));
 }
 
 // Another program holding the clipboard: the rows would be lost if Cut deleted them.
@@ -167,9 +288,9 @@ TEST_F(DocumentEdit, CutAndDeleteRemoveTitledSelectedRows) {
     Load({"LOGOFF", "DEL A", "DEL B", "DEL C"});
     Select({1, 3, EndRow()}, 3);
     doc.Cut();
-    EXPECT_EQ(host.clipboard, std::string("\x01"
-                                          "DEL A\x01"
-                                          "DEL C\x01"));
+    EXPECT_EQ(host.clipboardRows, std::string("\x01"
+                                              "DEL A\x01"
+                                              "DEL C\x01"));
     EXPECT_EQ(Commands(), (Lines{"LOGOFF", "DEL B"}));
     EXPECT_EQ(doc.Rows().back().Command, "");
     EXPECT_EQ(doc.FocusedRow(), EndRow());
@@ -177,9 +298,9 @@ TEST_F(DocumentEdit, CutAndDeleteRemoveTitledSelectedRows) {
     Select({0}, 0);
     doc.Delete();
     EXPECT_EQ(Commands(), (Lines{"DEL B"}));
-    EXPECT_EQ(host.clipboard, std::string("\x01"
-                                          "DEL A\x01"
-                                          "DEL C\x01"));
+    EXPECT_EQ(host.clipboardRows, std::string("\x01"
+                                              "DEL A\x01"
+                                              "DEL C\x01"));
 
     doc.EnterTextView();
     Select({0}, 0);

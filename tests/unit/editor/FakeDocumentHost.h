@@ -49,7 +49,8 @@ class FakeDocumentHost : public DocumentFiles,
     std::vector<IconRequest> icons;
     int iconClears = 0;
 
-    std::optional<std::string> clipboard;
+    std::optional<std::string> clipboard;     // the plain text
+    std::optional<std::string> clipboardRows; // the editor's own format
     bool clipboardHeld = false; // another program holds the clipboard: nothing can be put on it
 
     std::vector<std::string> compiled;
@@ -82,9 +83,11 @@ class FakeDocumentHost : public DocumentFiles,
     void ClearIcons() override;
 
     std::optional<std::string> ClipboardText() override { return clipboard; }
-    bool SetClipboardText(const std::string& text) override {
+    std::optional<std::string> ClipboardRows() override { return clipboardRows; }
+    bool SetClipboardRows(const std::string& rows, const std::string& text) override {
         if (clipboardHeld)
             return false;
+        clipboardRows = rows;
         clipboard = text;
         return true;
     }

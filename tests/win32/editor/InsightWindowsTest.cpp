@@ -2,8 +2,11 @@
 #include "common/win32/Controls.h"
 #include "common/win32/Window.h"
 #include "editor/win32/ControlIds.h"
+#include "editor/win32/insight/FindDialog.h"
 #include "editor/win32/insight/ProblemsDialog.h"
 #include "editor/win32/insight/RunLogDialog.h"
+
+#include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,35 @@ TEST_F(InsightWindowsTest, RunLogOpensAtItsEnd) {
     ASSERT_TRUE(::GetScrollInfo(view.Handle(), SB_VERT, &info));
     EXPECT_GT(info.nMax, 1000);
     EXPECT_GE(info.nPos + static_cast<int>(info.nPage), info.nMax);
+}
+
+// Find holds the last text, selected so typing replaces it; Find Next is pressable only with a
+// text, and Cancel ends without one.
+TEST_F(InsightWindowsTest, FindGivesItsTextOnFindNextAndNothingOnCancel) {
+    {
+        TfrmFind find(loop_, app_.Handle(), "");
+        ASSERT_TRUE(find.IsAlive());
+        EXPECT_EQ(find.Self().Text(), "Find");
+        EXPECT_FALSE(testing::Enabled(find.Handle(), ids::FindOK));
+        testing::Type(find.Handle(), ids::FindWhat, "notepad");
+        EXPECT_TRUE(testing::Enabled(find.Handle(), ids::FindOK));
+        testing::Watchdog watchdog(find.Handle());
+        testing::PressLater(find.Handle(), ids::FindOK);
+        EXPECT_EQ(find.ShowModal(app_.Handle()), std::optional<std::string>("notepad"));
+    }
+    TfrmFind again(loop_, app_.Handle(), "notepad");
+    ASSERT_TRUE(again.IsAlive());
+    DWORD start = 0;
+    DWORD end = 0;
+    again.Self()
+        .Item(ids::FindWhat)
+        .Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 7u);
+    EXPECT_TRUE(testing::Enabled(again.Handle(), ids::FindOK));
+    testing::Watchdog watchdog(again.Handle());
+    testing::PressLater(again.Handle(), ids::FindCancel);
+    EXPECT_EQ(again.ShowModal(app_.Handle()), std::nullopt);
 }
 
 } // namespace
