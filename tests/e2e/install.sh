@@ -129,12 +129,14 @@ install_start() {
 }
 
 # Restore to Original Location on each imported row: the shortcut and the Run value come back,
-# the rows go, and each time the script is saved: compiled while a row is left, and deleted
-# once it is empty (which leaves it modified, so closing asks; No).
+# the rows go, and each time the script is saved: compiled while a row is left, and once it is
+# empty the editor asks before it deletes the files (Yes), which leaves it modified, so closing
+# asks; No.
 restore_rows() {
     local name=restore rows="$e2e_out/restore-rows.txt" row pass
     local -a saved=(wait-window Compiler 10000 + wait-unseen Compiler 30000 + close "$view")
-    local -a emptied=(sleep 1000 + close "$view" + wait-window "$prompt" 10000 + click "$prompt" No)
+    local -a emptied=(wait-window "$prompt" 10000 + click "$prompt" Yes + sleep 1000 +
+        close "$view" + wait-window "$prompt" 10000 + click "$prompt" No)
     [ -f "$windows_dir/common.qvs" ] || {
         e2e_fail $name "no imported script to restore from"
         return
