@@ -74,8 +74,7 @@ Section "Quorvel"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 
-  ; The product's own installation steps, started from the program folder (the current folder
-  ; set above), where setup.exe finds qvdev.exe by its bare name.
+  ; The product's own installation steps: setup.exe starts the qvdev.exe beside it.
   DetailPrint "Running setup.exe"
   ExecShellWait "open" "$INSTDIR\setup.exe"
 SectionEnd

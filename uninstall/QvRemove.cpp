@@ -88,6 +88,9 @@ int Run() {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Libraries by bare name come from the system folder only, never from the program's folder
+    // or one a user may write to; the delay-loaded ones load after this line.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     try {
         return Run();
     } catch (const std::exception& error) {

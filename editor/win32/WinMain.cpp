@@ -53,6 +53,9 @@ int Run(int showCommand) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
+    // Libraries by bare name come from the system folder only, never from the program's folder
+    // or one a user may write to; the delay-loaded ones load after this line.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     try {
         return Run(showCommand);
     } catch (const std::exception& error) {

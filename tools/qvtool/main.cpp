@@ -4,12 +4,16 @@
 #include <iostream>
 
 #ifdef _WIN32
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #endif
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
+    // Libraries by bare name come from the system folder only.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // Texts such as the error report carry their own CR LF; text mode would double the CR.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif

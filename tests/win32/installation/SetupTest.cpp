@@ -126,13 +126,32 @@ class SetupLauncher : public ::testing::Test {
     std::string folder;
 };
 
-TEST_F(SetupLauncher, WithoutTheEditorItEndsQuietlyWithZero) {
+// Nothing is shown, but a start that failed is not reported as a success.
+TEST_F(SetupLauncher, WithoutTheEditorItEndsQuietlyWithTheSystemsError) {
     for (const char* arguments : {"", "/S extra"}) {
         const Outcome run = StartAndWatch(folder, folder + "setup.exe", arguments);
         EXPECT_TRUE(run.ended) << arguments;
-        EXPECT_EQ(run.exitCode, 0u) << arguments;
+        EXPECT_EQ(run.exitCode, static_cast<DWORD>(ERROR_FILE_NOT_FOUND)) << arguments;
         EXPECT_FALSE(run.showedWindow) << arguments;
     }
+}
+
+// A qvdev.exe in the current folder (a download folder, say) is not the one beside the launcher.
+TEST_F(SetupLauncher, StartsTheEditorBesideItNotOneInTheCurrentFolder) {
+    ASSERT_TRUE(CopyFileA(QV_QVDEV_STANDIN, (folder + "qvdev.exe").c_str(), FALSE));
+    const std::string decoyFolder = TempFolder("qvsetup-decoy");
+    ASSERT_TRUE(CopyFileA(QV_QVDEV_STANDIN, (decoyFolder + "qvdev.exe").c_str(), FALSE));
+    const Outcome run = StartAndWatch(decoyFolder, folder + "setup.exe", "");
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0u);
+    const std::vector<std::string> lines = WaitForRecord(folder + "qvdev-started.txt");
+    ASSERT_EQ(lines.size(), 3u) << "the editor beside setup.exe was not started";
+    EXPECT_EQ(lines[0], "/install");
+    EXPECT_EQ(GetFileAttributesA((decoyFolder + "qvdev-started.txt").c_str()),
+              INVALID_FILE_ATTRIBUTES)
+        << "the qvdev.exe of the current folder was started";
+    Empty(decoyFolder);
+    RemoveDirectoryA(decoyFolder.c_str());
 }
 
 TEST_F(SetupLauncher, TheEditorReceivesExactlyInstall) {
