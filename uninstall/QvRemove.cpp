@@ -2,6 +2,7 @@
 // entries that the import wizard moved into scripts back where Windows starts them. It shows
 // message boxes only; every decision is the model's (editor/core/Uninstall.h).
 #include "common/win32/MessageBox.h"
+#include "editor/win32/installation/FolderSecurity.h"
 #include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
@@ -60,7 +61,10 @@ int Run() {
         return 0;
     }
     editor::Uninstaller uninstaller(services.Ports(), *folder);
-    if (const std::size_t imported = uninstaller.ImportedCount(); imported > 0) {
+    win32::FolderSecurity security;
+    if (const auto refusal = uninstaller.ImportLogRefusal(security)) {
+        Tell(*refusal, MB_ICONWARNING);
+    } else if (const std::size_t imported = uninstaller.ImportedCount(); imported > 0) {
         if (Ask(editor::Uninstaller::PutBackQuestion(imported), MB_ICONQUESTION) == IDYES) {
             const editor::PutBackReport report = uninstaller.PutBackImports();
             if (!report.failures.empty()) {
@@ -76,7 +80,7 @@ int Run() {
     const std::vector<editor::EffectFailure> failures = uninstaller.Remove();
     Tell(editor::Uninstaller::DoneText(failures),
          failures.empty() ? MB_ICONINFORMATION : MB_ICONWARNING);
-    // Last, so that the helper that removes this program's own copy waits as briefly as it can.
+    // Last: this program's own copy goes now where it can, else at the next restart.
     if (!services.files.StartPendingRemovals()) {
         Tell("The uninstaller's own copy could not be removed; delete it by hand:\r\n" +
                  services.system.ProgramPath(),

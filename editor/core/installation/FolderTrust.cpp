@@ -18,6 +18,8 @@ std::string Account(const std::string& name, const std::string& sid) {
 // Entries that let an untrusted account change the object, or the files created in a folder.
 void JudgeObject(const ObjectSecurity& object, bool isFolder, const Installer& installer,
                  std::vector<std::string>& reasons) {
+    if (object.missing && !isFolder)
+        return;
     if (!object.read) {
         reasons.push_back("who may change " + object.path + " could not be read: " + object.error);
         return;

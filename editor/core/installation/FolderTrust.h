@@ -28,7 +28,8 @@ struct AccessEntry {
 
 struct ObjectSecurity {
     std::string path;
-    bool read = false; // false: error says why it could not be read
+    bool read = false;    // false: error says why it could not be read
+    bool missing = false; // not there at all: a file nobody can replace (the folder decides)
     std::string error;
     bool hasAccessList = true; // false: no access list at all, so everyone may do anything
     std::string ownerSid;

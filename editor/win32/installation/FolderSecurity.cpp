@@ -44,6 +44,7 @@ editor::ObjectSecurity FolderSecurity::Read(const std::string& path) {
         path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
         &owner, nullptr, &list, nullptr, &descriptor);
     if (result != ERROR_SUCCESS) {
+        object.missing = result == ERROR_FILE_NOT_FOUND || result == ERROR_PATH_NOT_FOUND;
         object.error = SystemErrorText(result);
         return object;
     }

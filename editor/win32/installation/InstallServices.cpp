@@ -397,67 +397,22 @@ FileResult InstallFileSystem::RemoveAfterExit(const std::string& path) {
     return FileDone();
 }
 
-namespace {
-
-// A path inside a batch file's double quotes: only "%" still means something there.
-std::string BatchQuoted(const std::string& path) {
-    std::string quoted = "\"";
-    for (const char c : path) {
-        quoted += c;
-        if (c == '%') {
-            quoted += '%';
+bool InstallFileSystem::StartPendingRemovals() {
+    // No helper and nothing written elsewhere: what cannot go now, the running program's own
+    // file, the system removes at the next restart. Only an administrator may ask for that,
+    // and the uninstaller runs as one.
+    bool all = true;
+    for (const std::string& path : pending_) {
+        ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (::DeleteFileA(path.c_str()) != FALSE || ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+            continue;
+        }
+        if (::MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) == FALSE) {
+            all = false;
         }
     }
-    return quoted + "\"";
-}
-
-} // namespace
-
-bool InstallFileSystem::StartPendingRemovals() {
-    if (pending_.empty()) {
-        return true;
-    }
-    char temp[MAX_PATH] = {};
-    const DWORD length = ::GetTempPathA(MAX_PATH, temp);
-    if (length == 0 || length >= MAX_PATH) {
-        return false;
-    }
-    const std::string batch =
-        std::string(temp, length) + "qvremove-" + std::to_string(::GetCurrentProcessId()) + ".cmd";
-    // Tries until the program has ended and its file can go, a bounded number of times, so that
-    // a file that never can does not keep the helper running; then the helper removes itself.
-    std::string text = "@echo off\r\nset tries=0\r\n:again\r\n";
-    std::string allGone;
-    for (const std::string& path : pending_) {
-        text += "del /f /q " + BatchQuoted(path) + " >nul 2>&1\r\n";
-        allGone += "if exist " + BatchQuoted(path) + " goto wait\r\n";
-    }
-    text += allGone + "goto done\r\n:wait\r\nset /a tries+=1\r\nif %tries% lss 3000 goto again\r\n"
-                      ":done\r\ndel /f /q \"%~f0\" >nul 2>&1\r\n";
-    if (!ReplaceFileAtomically(batch, text).ok) {
-        return false;
-    }
-    char system[MAX_PATH] = {};
-    const UINT folderLength = ::GetSystemDirectoryA(system, MAX_PATH);
-    if (folderLength == 0 || folderLength >= MAX_PATH) {
-        return false;
-    }
-    std::string command = "\"";
-    command.append(system, folderLength).append("\\cmd.exe\" /c \"").append(batch).append("\"");
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    PROCESS_INFORMATION process{};
-    if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                         nullptr, temp, &startup, &process) == FALSE) {
-        ::DeleteFileA(batch.c_str());
-        return false;
-    }
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
     pending_.clear();
-    return true;
+    return all;
 }
 
 std::string InstallSystemNames::ProgramPath() {

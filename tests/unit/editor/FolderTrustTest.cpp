@@ -1,4 +1,5 @@
 #include "editor/core/installation/FolderTrust.h"
+#include "FakeSecurity.h"
 
 #include <gtest/gtest.h>
 
@@ -156,23 +157,7 @@ TEST(FolderTrustTest, OnlyFoldersThatNobodyButAdministratorsCanChangeAreTrusted)
     }
 }
 
-class FakeSecurity : public SecurityPort {
-  public:
-    std::map<std::string, ObjectSecurity> objects;
-    std::vector<std::string> read;
-    Installer installer{Admin, true};
-    ObjectSecurity Read(const std::string& path) override {
-        read.push_back(path);
-        auto found = objects.find(path);
-        if (found != objects.end())
-            return found->second;
-        ObjectSecurity missing;
-        missing.path = path;
-        missing.error = "The system cannot find the file specified.";
-        return missing;
-    }
-    Installer CurrentInstaller() override { return installer; }
-};
+using testing::FakeSecurity;
 
 TEST(FolderTrustTest, TheFolderAndEachProgramInItAreReadAndJudged) {
     FakeSecurity port;
@@ -195,6 +180,17 @@ TEST(FolderTrustTest, TheFolderAndEachProgramInItAreReadAndJudged) {
     EXPECT_NE(message.find("from\r\nC:\\Q\r\n"), std::string::npos) << message;
     EXPECT_NE(message.find("\r\n- " + trust.reasons[0]), std::string::npos) << message;
     EXPECT_NE(message.find("only administrators can change"), std::string::npos) << message;
+}
+
+TEST(FolderTrustTest, AProgramNotThereIsNoReasonButAFolderNotThereIs) {
+    FakeSecurity port;
+    port.objects["C:\\Q"] = ProgramFilesFolder();
+    EXPECT_TRUE(CheckProgramFolder(port, "C:\\Q", {"qvremove.exe"}).trusted);
+
+    const FolderTrust trust = CheckProgramFolder(port, "C:\\Gone", {"qvremove.exe"});
+    ASSERT_FALSE(trust.trusted);
+    ASSERT_EQ(trust.reasons.size(), 1u);
+    EXPECT_NE(trust.reasons[0].find("could not be read"), std::string::npos) << trust.reasons[0];
 }
 
 } // namespace

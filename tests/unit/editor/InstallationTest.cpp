@@ -1,4 +1,5 @@
 #include "editor/core/installation/Installation.h"
+#include "FakeSecurity.h"
 #include "InstallFixture.h"
 #include "editor/core/document/ShortcutName.h"
 #include "editor/core/installation/FileTypes.h"
@@ -15,15 +16,17 @@ const std::string Editor = ProgramFolder + "qvdev.exe";
 Lines FileTypeWrites(const std::string& editor) {
     const std::string folder = editor.substr(0, editor.rfind('\\') + 1);
     return {
-        "write HKEY_CLASSES_ROOT\\qvlite_qvs\\=Quorvel Script",
-        "write HKEY_CLASSES_ROOT\\qvlite_qvs\\DefaultIcon\\=" + editor + ",26",
-        "write HKEY_CLASSES_ROOT\\qvlite_qvs\\shell\\Open\\Command\\=\"" + editor + "\" \"%1\"",
-        "write HKEY_CLASSES_ROOT\\.qvs\\=qvlite_qvs",
-        "write HKEY_CLASSES_ROOT\\qvlite_qvc\\=Quorvel Compile",
-        "write HKEY_CLASSES_ROOT\\qvlite_qvc\\DefaultIcon\\=" + folder + "qvrun.exe,1",
-        "write HKEY_CLASSES_ROOT\\qvlite_qvc\\shell\\Open\\Command\\=\"" + folder +
-            "qvrun.exe\" \"%1\"",
-        "write HKEY_CLASSES_ROOT\\.qvc\\=qvlite_qvc",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvs\\=Quorvel Script",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvs\\DefaultIcon\\=" + editor + ",26",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvs\\shell\\Open\\Command\\=\"" +
+            editor + "\" \"%1\"",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvs\\=qvlite_qvs",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvc\\=Quorvel Compile",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvc\\DefaultIcon\\=" + folder +
+            "qvrun.exe,1",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvc\\shell\\Open\\Command\\=\"" +
+            folder + "qvrun.exe\" \"%1\"",
+        "write HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvc\\=qvlite_qvc",
         "associations changed",
     };
 }
@@ -47,17 +50,18 @@ TEST_F(InstallationTest, FileTypesAreWrittenInTheTablesOrder) {
 }
 
 TEST_F(InstallationTest, FileTypesThatCannotBeWrittenAreReported) {
-    machine.deniedKeys.insert("HKEY_CLASSES_ROOT\\.qvs");
-    machine.deniedKeys.insert("HKEY_CLASSES_ROOT\\.qvc");
+    machine.deniedKeys.insert("HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvs");
+    machine.deniedKeys.insert("HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvc");
     FileTypesOutcome outcome = SetFileTypes(Ports(), false);
     EXPECT_TRUE(outcome.error);
     ASSERT_EQ(outcome.failures.size(), 2u);
-    EXPECT_EQ(outcome.message, "The file associations could not be set.\r\n"
-                               "Could not write the default value in HKEY_CLASSES_ROOT\\.qvs: "
-                               "Access is denied.\r\n"
-                               "Could not write the default value in HKEY_CLASSES_ROOT\\.qvc: "
-                               "Access is denied.\r\n\r\n" +
-                                   std::string(AdministratorHint));
+    EXPECT_EQ(outcome.message,
+              "The file associations could not be set.\r\n"
+              "Could not write the default value in HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvs: "
+              "Access is denied.\r\n"
+              "Could not write the default value in HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvc: "
+              "Access is denied.\r\n\r\n" +
+                  std::string(AdministratorHint));
     EXPECT_EQ(machine.journal.back(), "associations changed");
 
     outcome = SetFileTypes(Ports(), true);
@@ -92,6 +96,57 @@ TEST_F(InstallationTest, TheInstallStartTakesItsStepsInOrder) {
     EXPECT_EQ(InstallActivationSteps,
               (std::array{ActivationStep::OpenHelpTopic, ActivationStep::RunImportWizard,
                           ActivationStep::EndProgram}));
+}
+
+// The program folder as an elevated installer leaves it in Program Files, and its programs.
+void SafeProgramFolder(FakeSecurity& security, const std::string& folder) {
+    ObjectSecurity safe;
+    safe.read = true;
+    safe.ownerSid = AdministratorsSid;
+    safe.entries = {{std::string(SystemSid), "", true, 0x001F01FF, false, true},
+                    {std::string(AdministratorsSid), "", true, 0x001F01FF, false, true},
+                    {"S-1-5-32-545", "", true, 0x001200A9, false, true}};
+    safe.path = folder.substr(0, folder.size() - 1);
+    security.objects[safe.path] = safe;
+    for (const char* name : {"qvdev.exe", "qvrun.exe"}) {
+        safe.path = folder + name;
+        security.objects[safe.path] = safe;
+    }
+}
+
+TEST_F(InstallationTest, AnInstallStartFromAFolderOthersMayChangeChangesNothing) {
+    struct Case {
+        const char* tag;
+        std::string path;        // whose access list gets the user's grant; "" for none
+        std::uint32_t grant = 0; // what the ordinary user may do there
+        bool refused;
+    };
+    const std::string folder = ProgramFolder.substr(0, ProgramFolder.size() - 1);
+    const Case cases[] = {
+        {"only administrators may change it", "", 0, false},
+        {"users may add files to the folder", folder, 0x0002, true},
+        {"users may rewrite the interpreter", ProgramFolder + "qvrun.exe", 0x0002, true},
+        {"users may read and run the editor only", ProgramFolder + "qvdev.exe", 0x001200A9, false},
+    };
+    for (const Case& c : cases) {
+        FakeSecurity security;
+        SafeProgramFolder(security, ProgramFolder);
+        if (!c.path.empty())
+            security.objects[c.path].entries.push_back(
+                {"S-1-5-21-1-2-3-1001", "PC\\pupil", true, c.grant, false, true});
+        machine.journal.clear();
+        machine.AddFile(ProgramFolder + "qvremove.exe", "remover");
+        const InstallStartOutcome outcome = RunCheckedInstallStart(Ports(), security);
+        EXPECT_EQ(outcome.refusal.has_value(), c.refused) << c.tag;
+        if (c.refused) {
+            EXPECT_TRUE(machine.journal.empty()) << c.tag;
+            EXPECT_TRUE(Contains(*outcome.refusal, "PC\\pupil")) << c.tag << *outcome.refusal;
+            EXPECT_TRUE(Contains(*outcome.refusal, "from\r\n" + folder + "\r\n")) << c.tag;
+        } else {
+            EXPECT_TRUE(outcome.failures.empty()) << c.tag;
+            EXPECT_TRUE(Contains(machine.journal.back(), "Uninstall Quorvel")) << c.tag;
+        }
+    }
 }
 
 TEST_F(InstallationTest, EveryFailureIsRecordedAndTheRestGoesOn) {
