@@ -350,21 +350,31 @@ FileResult InstallFileSystem::MoveFile(const std::string& source, const std::str
 
 FileResult InstallFileSystem::RemoveTree(const std::string& path) {
     const std::string folder = WithoutTrailingSlash(path);
-    if (Attributes(folder) == INVALID_FILE_ATTRIBUTES) {
+    const DWORD own = Attributes(folder);
+    if (own == INVALID_FILE_ATTRIBUTES) {
+        return FileDone();
+    }
+    // Each name is looked at again right before it goes, never as the listing saw it: a folder
+    // swapped for a link in between goes as a link, and what it points to stays.
+    if ((own & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        if (::RemoveDirectoryA(folder.c_str()) == FALSE) {
+            return FileFailed(folder, ::GetLastError());
+        }
         return FileDone();
     }
     FileResult result = FileDone();
-    ForEachEntry(folder, [&](const std::string& name, DWORD attributes) {
+    ForEachEntry(folder, [&](const std::string& name, DWORD) {
         const std::string entry = folder + "\\" + name;
+        const DWORD attributes = Attributes(entry);
         FileResult removed = FileDone();
-        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-            (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            // A linked folder goes as a link: what it points to belongs elsewhere.
-            if (::RemoveDirectoryA(entry.c_str()) == FALSE) {
-                removed = FileFailed(entry, ::GetLastError());
-            }
-        } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            return;
+        }
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             removed = RemoveTree(entry);
+        } else if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            // A linked file goes as a link; its attributes are the target's to keep.
+            removed = Remove(entry);
         } else {
             // A read-only file would refuse to go.
             ::SetFileAttributesA(entry.c_str(), FILE_ATTRIBUTE_NORMAL);

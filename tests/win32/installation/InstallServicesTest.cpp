@@ -179,6 +179,14 @@ TEST(InstallFileSystemTest, RemovingATreeLeavesWhatItsLinksPointTo) {
     EXPECT_TRUE(files.RemoveTree(scratch / "tree").ok);
     EXPECT_FALSE(files.PathExists(scratch / "tree"));
     EXPECT_TRUE(files.FileExists(scratch / "elsewhere\\keep.txt"));
+
+    // A tree that is itself a link by the time it is removed: the link goes, nothing behind it.
+    ASSERT_TRUE(::CreateSymbolicLinkA((scratch / "swapped").c_str(),
+                                      (scratch / "elsewhere").c_str(),
+                                      SYMBOLIC_LINK_FLAG_DIRECTORY) != FALSE);
+    EXPECT_TRUE(files.RemoveTree(scratch / "swapped\\").ok);
+    EXPECT_FALSE(files.PathExists(scratch / "swapped"));
+    EXPECT_TRUE(files.FileExists(scratch / "elsewhere\\keep.txt"));
 }
 
 TEST(InstallFileSystemTest, CopyReplacesMoveDoesNot) {
