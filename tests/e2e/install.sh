@@ -30,7 +30,8 @@ else
 fi
 windows_dir=$(e2e_unix_path 'C:\windows')
 startup_dir=$(e2e_shell_folder Startup)
-group_dir="$(e2e_shell_folder Programs)/Quorvel"
+# The program group is all users': the shell's Common Programs folder, where Wine keeps it.
+group_dir="$(e2e_unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')/Quorvel"
 
 # A first installation: none of its traces, a settings key without tips, one shortcut in the
 # user's Startup folder and one Run value of another program.

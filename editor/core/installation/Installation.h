@@ -16,8 +16,10 @@ namespace qv::editor {
 inline constexpr std::string_view EditorFileName = "qvdev.exe";
 inline constexpr std::string_view UninstallerFileName = "qvremove.exe";
 inline constexpr std::string_view ReadMeFileName = "readme.txt";
-// The Start menu's program folder: the shell folder "Programs", then the subfolder.
-inline constexpr std::string_view ProgramGroupFolder = "Programs\\Quorvel";
+// The Start menu's program folder of all users: the shell folder "Common Programs", then the
+// subfolder. An elevated installation would otherwise put it into the elevating account's own
+// Start menu only.
+inline constexpr std::string_view ProgramGroupFolder = "Common Programs\\Quorvel";
 inline constexpr std::string_view ProgramGroupName = "Quorvel";
 inline constexpr std::string_view ReadMeFirstTopic = "Read_Me_First";
 

@@ -96,7 +96,7 @@ PutBackReport Uninstaller::PutBackImports() {
                                   " could not be read: " + log.error);
         return report;
     }
-    const std::optional<std::string> userStartup = ShellFolder(ports_.registry, "Startup");
+    const std::optional<std::string> userStartup = ShellFolder(ports_.shell, "Startup");
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < log.lines.size(); ++i) {
         const auto entry = ParseImportEntry(log.lines[i]);
@@ -144,8 +144,15 @@ std::vector<InstallEffect> Uninstaller::RemovalEffects() {
         if (ports_.registry.ReadText(MachineRunKey(), std::string(name)))
             effects.push_back(DeleteValueEffect(MachineRunKey(), std::string(name)));
 
-    if (const auto programs = ShellFolder(ports_.registry, "Programs")) {
+    // The group of all users, and the one earlier installations left in the installing
+    // account's own Programs folder.
+    for (const char* place : {"Common Programs", "Programs"}) {
+        const auto programs = ShellFolder(ports_.shell, place);
+        if (!programs)
+            continue;
         const std::string group = *programs + std::string(ProgramGroupName);
+        if (!ports_.files.PathExists(group))
+            continue;
         for (const GroupShortcut& shortcut : ProgramGroupShortcuts(
                  folder_ + std::string(EditorFileName), ports_.system.WindowsFolder()))
             RemoveFile(effects, group + "\\" + ShortcutFileName(shortcut.description));

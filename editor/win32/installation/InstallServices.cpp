@@ -2,6 +2,7 @@
 
 #include "common/win32/Owners.h"
 #include "common/win32/ProgramFolder.h"
+#include "common/win32/ShellLink.h"
 #include "common/win32/SystemError.h"
 #include "editor/win32/services/Files.h"
 #include "editor/win32/services/Shortcut.h"
@@ -479,6 +480,10 @@ FileResult InstallShell::CreateShortcut(const std::string& folderSpec,
         return {false, written.Error().Message()};
     }
     return FileDone();
+}
+
+std::optional<std::string> InstallShell::FolderPath(const std::string& name) {
+    return KnownShellFolder(name);
 }
 
 void InstallShell::AssociationsChanged() {

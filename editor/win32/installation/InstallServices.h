@@ -73,6 +73,7 @@ class InstallShell : public editor::ShellPort {
     FileResult CreateShortcut(const std::string& folderSpec, const std::string& description,
                               const std::string& target) override;
     void AssociationsChanged() override;
+    std::optional<std::string> FolderPath(const std::string& name) override;
 };
 
 // The four together, as the models take them.

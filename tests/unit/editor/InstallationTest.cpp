@@ -77,10 +77,10 @@ TEST_F(InstallationTest, TheInstallStartTakesItsStepsInOrder) {
     Lines expected = FileTypeWrites(Editor);
     const Lines rest = {
         "write " + KeyName(MachineRunKey()) + "\\qvrun=C:\\PROGRA~1\\QUORVEL\\qvrun.exe",
-        "shortcut Programs\\Quorvel\\Quorvel Developer > " + Editor,
-        "shortcut Programs\\Quorvel\\Quorvel > " + ProgramFolder + "qvrun.exe",
-        "shortcut Programs\\Quorvel\\Read Me > " + ProgramFolder + "readme.txt",
-        "shortcut Programs\\Quorvel\\Uninstall Quorvel > C:\\Windows\\qvremove.exe",
+        "shortcut Common Programs\\Quorvel\\Quorvel Developer > " + Editor,
+        "shortcut Common Programs\\Quorvel\\Quorvel > " + ProgramFolder + "qvrun.exe",
+        "shortcut Common Programs\\Quorvel\\Read Me > " + ProgramFolder + "readme.txt",
+        "shortcut Common Programs\\Quorvel\\Uninstall Quorvel > C:\\Windows\\qvremove.exe",
     };
     expected.insert(expected.end(), rest.begin(), rest.end());
     // The uninstaller is not there to copy: the step fails and the others still happen.
@@ -156,15 +156,16 @@ TEST_F(InstallationTest, EveryFailureIsRecordedAndTheRestGoesOn) {
     Lines texts;
     for (const EffectFailure& failure : failures)
         texts.push_back(failure.Text());
-    EXPECT_EQ(texts, (Lines{
-                         "Could not write \"qvrun\" in " + KeyName(MachineRunKey()) +
-                             ": Access is denied.",
-                         "Could not create the shortcut \"Quorvel\" in Programs\\Quorvel: Access "
-                         "is denied.",
-                         "Could not copy " + ProgramFolder +
-                             "qvremove.exe to C:\\Windows\\qvremove.exe: The system cannot find "
-                             "the path specified.",
-                     }));
+    EXPECT_EQ(
+        texts,
+        (Lines{
+            "Could not write \"qvrun\" in " + KeyName(MachineRunKey()) + ": Access is denied.",
+            "Could not create the shortcut \"Quorvel\" in Common Programs\\Quorvel: Access "
+            "is denied.",
+            "Could not copy " + ProgramFolder +
+                "qvremove.exe to C:\\Windows\\qvremove.exe: The system cannot find "
+                "the path specified.",
+        }));
     EXPECT_TRUE(Contains(machine.journal.back(), "Uninstall Quorvel"));
 }
 

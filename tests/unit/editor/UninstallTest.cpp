@@ -12,7 +12,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const RegistryKey AddRemoveKey{RegistryRoot::LocalMachine, std::string(UninstallKeyPath)};
-const std::string Group = UserPrograms + "\\Quorvel\\";
+const std::string Group = CommonPrograms + "\\Quorvel\\";
 
 // A machine as the release package and the install start left it, with two scripts, an
 // import of each kind, and the uninstaller running from the Windows folder.
@@ -28,6 +28,7 @@ class UninstallTest : public InstallFixture {
         machine.SetShortPath(ProgramFolder, "C:\\PROGRA~1\\QUORVEL\\");
         machine.AddFile(ProgramFolder + "qvremove.exe");
         RunInstallStart(Ports());
+        machine.AddFolder(Group);
         for (const char* name : {"Quorvel Developer", "Quorvel", "Read Me", "Uninstall Quorvel"})
             machine.AddFile(Group + name + ".lnk");
         machine.SetText(MachineRunKey(), "NetlyreRun", "C:\\PROGRA~1\\QUORVEL\\Netlyre.exe");

@@ -120,7 +120,7 @@ TEST_F(ShellLinkTest, AMissingFoldersKeyNamesTheKey) {
     ASSERT_EQ(::RegDeleteTreeA(HKEY_CURRENT_USER, ShellFoldersKey + 1), ERROR_SUCCESS);
     std::string message;
     try {
-        GetShellFolder("Desktop");
+        GetShellFolder(FolderName);
     } catch (const RegistryError& error) {
         message = error.what();
     }
@@ -130,6 +130,26 @@ TEST_F(ShellLinkTest, AMissingFoldersKeyNamesTheKey) {
     EXPECT_EQ(message, "Folder key \"\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
                        "Shell Folders\" not found");
     EXPECT_EQ(GetShellFolder(FolderName), folder_) << "the key is back";
+}
+
+// Folders the shell knows come from the shell, whatever the legacy key says; the all-users ones
+// too, and an unknown name gives nothing.
+TEST_F(ShellLinkTest, KnownFoldersComeFromTheShell) {
+    for (const char* name :
+         {"Programs", "Startup", "Common Programs", "Common Startup", "Desktop"}) {
+        const std::optional<std::string> path = KnownShellFolder(name);
+        ASSERT_TRUE(path.has_value()) << name;
+        EXPECT_NE(::GetFileAttributesA(path->c_str()), INVALID_FILE_ATTRIBUTES) << *path;
+    }
+    EXPECT_NE(KnownShellFolder("Common Programs"), KnownShellFolder("Programs"));
+    EXPECT_EQ(KnownShellFolder(FolderName), std::nullopt);
+
+    const std::optional<std::string> stored = Folders().ReadString("Startup");
+    ASSERT_TRUE(Folders().WriteString("Startup", folder_));
+    const std::string startup = GetShellFolder("Startup");
+    Folders().WriteString("Startup", stored.value_or(""));
+    EXPECT_EQ(startup, KnownShellFolder("Startup"));
+    EXPECT_NE(startup, folder_);
 }
 
 TEST_F(ShellLinkTest, ALinkThatCannotBeLoadedReadsEmpty) {

@@ -116,17 +116,17 @@ TEST_F(InstallRegistryTest, KeyIfEmptyGoesOnlyWhenEmpty) {
     EXPECT_TRUE(registry_.SubKeyNames(parent).empty());
 }
 
-TEST_F(InstallRegistryTest, ShellFoldersComeWithATrailingBackslash) {
-    const RegistryKey folders{RegistryRoot::CurrentUser, std::string(editor::ShellFoldersKeyPath)};
-    ASSERT_TRUE(registry_.WriteText(folders, "QvTest Startup", {"C:\\qv\\Start Menu", false}).ok);
-    ASSERT_TRUE(registry_.WriteText(folders, "QvTest Empty", {"", false}).ok);
-    EXPECT_EQ(editor::ShellFolder(registry_, "QvTest Startup"), "C:\\qv\\Start Menu\\");
-    EXPECT_FALSE(editor::ShellFolder(registry_, "QvTest Empty"));
-    EXPECT_FALSE(editor::ShellFolder(registry_, "QvTest Missing"));
-    registry_.DeleteValue(folders, "QvTest Startup");
-    registry_.DeleteValue(folders, "QvTest Empty");
-    // The prefix's own Startup folder is there, as the import wizard reads it.
-    EXPECT_TRUE(editor::ShellFolder(registry_, "Startup"));
+// The shell's folders, with a trailing backslash; the all-users ones are not the account's own.
+TEST(InstallShellFoldersTest, ComeFromTheShellWithATrailingBackslash) {
+    InstallShell shell;
+    for (const char* name : {"Startup", "Common Startup", "Programs", "Common Programs"}) {
+        const std::optional<std::string> folder = editor::ShellFolder(shell, name);
+        ASSERT_TRUE(folder.has_value()) << name;
+        EXPECT_EQ(folder->back(), '\\') << *folder;
+    }
+    EXPECT_NE(editor::ShellFolder(shell, "Common Programs"),
+              editor::ShellFolder(shell, "Programs"));
+    EXPECT_FALSE(editor::ShellFolder(shell, "QvTest Missing"));
 }
 
 TEST(InstallFileSystemTest, ListsOnlyOrdinaryFiles) {
