@@ -9,7 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev clang-format
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine wine64 xvfb xauth x11-utils imagemagick nsis zip
+    wine wine64 xvfb xauth x11-utils imagemagick nsis zip wixl osslsigncode openssl
 )
 
 missing_packages() {

@@ -1,12 +1,16 @@
 // qvremove.exe: takes Quorvel off the computer after asking, offering first to put the start-up
-// entries that the import wizard moved into scripts back where Windows starts them. It shows
-// message boxes only; every decision is the model's (editor/core/Uninstall.h).
+// entries that the import wizard moved into scripts back where Windows starts them; with /S or
+// /quiet it asks nothing, puts them back and writes the installation log. It shows message boxes
+// only; every decision is the model's (editor/core/installation/Uninstall.h, QuietDeployment.h).
+// Exit codes: 0 removed, 1602 the person said No, 1603 a step failed.
 #include "common/win32/MessageBox.h"
 #include "editor/win32/installation/FolderSecurity.h"
 #include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
+#include "editor/core/installation/QuietDeployment.h"
 #include "editor/core/installation/Uninstall.h"
+#include "editor/win32/installation/InstallLog.h"
 
 #include <shellapi.h>
 
@@ -29,45 +33,47 @@ void Tell(const std::string& text, UINT icon) {
     qv::win32::ShowMessage(nullptr, text, Caption, MB_OK | icon | MB_SETFOREGROUND);
 }
 
-// The arguments as the system splits the command line, in the ANSI code page.
-std::vector<std::string> Arguments() {
-    std::vector<std::string> arguments;
-    int count = 0;
-    LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    for (int i = 1; words != nullptr && i < count; ++i) {
-        const int length =
-            ::WideCharToMultiByte(CP_ACP, 0, words[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(length > 1 ? static_cast<std::size_t>(length) : 1, '\0');
-        ::WideCharToMultiByte(CP_ACP, 0, words[i], -1, argument.data(), length, nullptr, nullptr);
-        argument.resize(argument.size() - 1);
-        arguments.push_back(std::move(argument));
-    }
-    ::LocalFree(words);
-    return arguments;
-}
-
 int Run() {
     using namespace qv;
     // The shell is asked to refresh the file types' icons.
     win32::ComScope com;
     win32::InstallServices services;
+    const editor::UninstallArguments arguments =
+        editor::ParseUninstallArguments(win32::CommandArguments());
     const std::optional<std::string> folder =
-        editor::InstalledProgramFolder(Arguments(), services.registry);
+        editor::InstalledProgramFolder(arguments.rest, services.registry);
     if (!folder) {
-        Tell(NoFolderText, MB_ICONERROR);
-        return 1;
-    }
-    if (Ask(std::string(editor::UninstallConfirmText), MB_ICONQUESTION) != IDYES) {
-        return 0;
+        if (arguments.quiet) {
+            win32::AppendInstallLog({"Quorvel: quiet removal: the program folder could not be "
+                                     "found, so nothing was removed; exit code 1603"});
+        } else {
+            Tell(NoFolderText, MB_ICONERROR);
+        }
+        return editor::ExitFailed;
     }
     editor::Uninstaller uninstaller(services.Ports(), *folder);
     win32::FolderSecurity security;
+    if (arguments.quiet) {
+        editor::DeploymentOutcome outcome = editor::QuietRemove(uninstaller, *folder, security);
+        if (!services.files.StartPendingRemovals()) {
+            outcome.log.push_back("the uninstaller's own copy could not be removed: " +
+                                  services.system.ProgramPath());
+        }
+        win32::AppendInstallLog(outcome.log);
+        return outcome.exitCode;
+    }
+    if (Ask(std::string(editor::UninstallConfirmText), MB_ICONQUESTION) != IDYES) {
+        return editor::ExitCancelled;
+    }
+    bool putBackFailed = false;
     if (const auto refusal = uninstaller.ImportLogRefusal(security)) {
         Tell(*refusal, MB_ICONWARNING);
+        putBackFailed = true;
     } else if (const std::size_t imported = uninstaller.ImportedCount(); imported > 0) {
         if (Ask(editor::Uninstaller::PutBackQuestion(imported), MB_ICONQUESTION) == IDYES) {
             const editor::PutBackReport report = uninstaller.PutBackImports();
             if (!report.failures.empty()) {
+                putBackFailed = true;
                 std::string text = "These could not be put back; their entries stay in " + *folder +
                                    "Backup\\Import.log:";
                 for (const std::string& failure : report.failures) {
@@ -77,7 +83,8 @@ int Run() {
             }
         }
     }
-    const std::vector<editor::EffectFailure> failures = uninstaller.Remove();
+    // An entry that could not be put back keeps the Add/Remove entry, for another try.
+    const std::vector<editor::EffectFailure> failures = uninstaller.Remove(putBackFailed);
     Tell(editor::Uninstaller::DoneText(failures),
          failures.empty() ? MB_ICONINFORMATION : MB_ICONWARNING);
     // Last: this program's own copy goes now where it can, else at the next restart.
@@ -86,7 +93,7 @@ int Run() {
                  services.system.ProgramPath(),
              MB_ICONWARNING);
     }
-    return failures.empty() ? 0 : 2;
+    return failures.empty() && !putBackFailed ? editor::ExitDone : editor::ExitFailed;
 }
 
 } // namespace
@@ -98,7 +105,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         return Run();
     } catch (const std::exception& error) {
-        Tell(error.what(), MB_ICONERROR);
-        return 1;
+        // A quiet removal shows nothing, not even this.
+        if (qv::editor::ParseUninstallArguments(qv::win32::CommandArguments()).quiet) {
+            qv::win32::AppendInstallLog(
+                {"quiet removal stopped: " + std::string(error.what()) + "; exit code 1603"});
+        } else {
+            Tell(error.what(), MB_ICONERROR);
+        }
+        return qv::editor::ExitFailed;
     }
 }

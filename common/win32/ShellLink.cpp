@@ -94,9 +94,6 @@ std::optional<std::string> KnownShellFolder(const std::string& name) {
 }
 
 std::string GetShellFolder(const std::string& name) {
-    if (std::optional<std::string> known = KnownShellFolder(name)) {
-        return *known;
-    }
     // The registry path is kept with its leading backslash for the message; the key is below it.
     const RegistryKey key(HKEY_CURRENT_USER, ShellFoldersKey + 1);
     if (!key.Exists()) {
@@ -125,7 +122,12 @@ std::string CreateShellLink(const std::string& target, const std::string& descri
     const std::string name = folder.substr(0, split);
     const std::string subfolder = split == std::string::npos ? "" : folder.substr(split);
     // Before any shell object: an unknown folder writes nothing.
-    const std::string linkFolder = GetShellFolder(name) + subfolder;
+    return WriteShellLink(target, description, GetShellFolder(name) + subfolder,
+                          !subfolder.empty());
+}
+
+std::string WriteShellLink(const std::string& target, const std::string& description,
+                           const std::string& linkFolder, bool makeFolder) {
     const std::string linkPath = linkFolder + "\\" + LinkFileName(description);
 
     ComScope com;
@@ -137,7 +139,7 @@ std::string CreateShellLink(const std::string& target, const std::string& descri
     if (!description.empty()) {
         object.link->SetDescription(description.c_str());
     }
-    if (!subfolder.empty()) {
+    if (makeFolder) {
         // A folder that exists already, or cannot be made, is no error here; the save says.
         ::CreateDirectoryA(linkFolder.c_str(), nullptr);
     }

@@ -3,6 +3,7 @@
 #include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
 #include "common/win32/UserData.h"
+#include "editor/win32/installation/InstallLog.h"
 #include "editor/win32/main/MainWindow.h"
 
 #include <windows.h>
@@ -41,6 +42,10 @@ int Run(int showCommand) {
     InitCommonControlClasses();
     // The shell's link object and file dialogs want COM on this thread.
     ComScope com;
+    // A deployment tool's start: the installation's steps and an exit code, no window at all.
+    if (const std::optional<int> quiet = QuietInstallStart()) {
+        return *quiet;
+    }
     MessageLoop loop;
     TfrmView view(loop, nullptr, FirstArgument());
     if (!view.IsAlive()) {

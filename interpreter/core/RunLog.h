@@ -26,6 +26,9 @@ class RunLog final : public RunObserver {
     // The first line of a run: how the interpreter was started.
     void RunStarted(const std::string& commandLine);
 
+    // A line of its own about the interpreter rather than a command (a report that failed).
+    void Remark(const std::string& text) { Write(text); }
+
     void ScriptLoaded(const std::string& path) override;
     void LineStarted(const std::string& script, int lineNumber, const std::string& line) override;
     void LineNote(NoteKind kind, const std::string& text) override;

@@ -31,6 +31,12 @@ class RunObserver {
     virtual void LineFinished() = 0;
     // An entry has been added to the error report, exactly as it stands there.
     virtual void ErrorEntry(const std::string& entry) = 0;
+    // A script could not be run (missing, unreadable, damaged or newer than this interpreter);
+    // the run ends. Only the event reporter wants this; the run log sees the end.
+    virtual void ScriptNotRun(const std::string& path, const std::string& reason) {
+        (void)path;
+        (void)reason;
+    }
     // The run has ended; `errorReport` is what the "Error Log" dialog shows (empty: none).
     virtual void RunEnded(const std::string& errorReport) = 0;
 };

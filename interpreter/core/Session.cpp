@@ -199,6 +199,10 @@ bool Session::AdoptScript(const std::string& path, ReadResult result) {
         return true;
     }
     state.ScriptLines.clear();
+    if (observer_)
+        observer_->ScriptNotRun(path, result.status == ReadResult::Status::NewerVersion
+                                          ? "it was written by a newer version of Quorvel"
+                                          : "it is missing, unreadable or not a compiled script");
     if (result.status == ReadResult::Status::NewerVersion) {
         StopAllTimers();
         host.dialogs.ShowMessageBox(std::string(NewerVersionMessage), std::string(AppTitle),

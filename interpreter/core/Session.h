@@ -47,6 +47,11 @@ class Session {
     bool Ended() const { return ended_; }
     // Lets `observer` (or nobody) watch the commands and entries (run log, what-if runs).
     void SetObserver(RunObserver* observer) { observer_ = observer; }
+    // Tells the observer that a script will not run.
+    void ObserveScriptNotRun(const std::string& path, const std::string& reason) {
+        if (observer_)
+            observer_->ScriptNotRun(path, reason);
+    }
     // The line number the observer is told for the next dispatch, when it is not NextLine - 1
     // (the leading configuration lines run before NextLine moves).
     void ObserveNextLineAs(int lineNumber) { observedLine_ = lineNumber; }

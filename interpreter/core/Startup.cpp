@@ -73,6 +73,7 @@ void FormCreate(Session& session, const std::optional<std::string>& commandLineP
     if (commandLinePath) {
         if (!system.FileExists(*commandLinePath)) {
             session.SetTimerEnabled(TimerId::WaitTimer, false);
+            session.ObserveScriptNotRun(*commandLinePath, "the file does not exist");
             session.host.dialogs.ShowMessageBox("The Script you tried to run doesn't Exist",
                                                 std::string(AppTitle),
                                                 MessageBoxKind::MissingScript);

@@ -3,9 +3,11 @@
 #include "common/win32/Icons.h"
 #include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
+#include "interpreter/core/RunEvents.h"
 #include "interpreter/core/RunLog.h"
 #include "interpreter/core/Runner.h"
 #include "interpreter/win32/CommandLine.h"
+#include "interpreter/win32/EventLogReporter.h"
 #include "interpreter/win32/RunLogFile.h"
 #include "interpreter/win32/StartFrm.h"
 #include "interpreter/win32/Win32Host.h"
@@ -52,9 +54,16 @@ int Run() {
     SetProgramCaption(ApplicationTitle);
     SetFailureLog([](const std::string& text) { failureLog->Append(text + "\r\n"); });
     qv::interp::RunLog log(logFile, host);
-    runner.SetObserver(&log);
+    // Run outcomes go to the Windows Event Log too, for the fleet's tools; a report that fails
+    // is a line of the run log, never a message on the screen.
+    EventLogReporter eventLog;
+    qv::interp::RunEvents outcomes(eventLog, host,
+                                   [&log](const std::string& text) { log.Remark(text); });
+    qv::interp::RunObservers observers({&log, &outcomes});
+    runner.SetObserver(&observers);
     const std::optional<std::string> scriptPath = ScriptPathArgument(::GetCommandLineA());
     log.RunStarted(scriptPath.value_or(""));
+    outcomes.RunStarted();
 
     runner.FormCreate(scriptPath);
     const int exitCode = loop.QuitRequested() ? 0 : loop.Run();

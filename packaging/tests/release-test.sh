@@ -16,7 +16,9 @@ fail() { echo "FAIL $1: $2"; failed=$((failed + 1)); }
 for need in "${QV_SETUP_EXE:-}" "${QV_STANDIN_EXE:-}"; do
     [ -f "$need" ] || { echo "SKIP: setup.exe or the stand-in is not built"; exit 77; }
 done
-command -v makensis >/dev/null || { echo "SKIP: makensis is not installed"; exit 77; }
+for tool in makensis wixl; do
+    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 
 work=$(mktemp -d)
 cleanup() {
@@ -56,13 +58,15 @@ if ! message=$(release 2>&1); then
     exit 1
 fi
 pass release
+version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 expected="Quorvel/ Quorvel/Tips.tod Quorvel/help/ Quorvel/help/Options.htm Quorvel/qvdev.exe Quorvel/qvremove.exe Quorvel/qvrun.exe Quorvel/qvtool.exe Quorvel/readme.txt Quorvel/setup.exe"
 listed=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
-    "$work/out/Quorvel-2.0.zip" | sort | tr '\n' ' ' | sed 's/ $//')
+    "$work/out/Quorvel-$version.zip" | sort | tr '\n' ' ' | sed 's/ $//')
 if [ "$listed" = "$expected" ]; then pass zip; else fail zip "holds: $listed"; fi
+[ -s "$work/out/Quorvel-$version.msi" ] && pass msi-made || fail msi-made "no Quorvel-$version.msi"
 
-# The silent installation: files in the program folder, the Add/Remove entry, and setup.exe
-# run from there, which started the editor with /install.
+# The silent installation: files in the program folder, the editor's quiet install start run
+# from there and waited for, then the Add/Remove entry.
 qv_wine_prefix || { fail install "no Wine prefix"; exit 1; }
 installed="$WINEPREFIX/drive_c/Program Files/Quorvel"
 rm -rf "$installed"
@@ -103,7 +107,7 @@ if [ ! -f "$record" ]; then
 else
     args=$(sed -n 1p "$record" | tr -d '\r')
     folder=$(sed -n 2p "$record" | tr -d '\r')
-    [ "$args" = "/install" ] && pass install-argument || fail install-argument "got '$args'"
+    [ "$args" = "/install /quiet" ] && pass install-argument || fail install-argument "got '$args'"
     [ "$folder" = 'C:\Program Files\Quorvel' ] && pass install-folder || fail install-folder "got '$folder'"
 fi
 
@@ -112,6 +116,59 @@ if grep -qiF '"C:\windows\qvremove.exe" "C:\Program Files\Quorvel"' <<<"$uninsta
     pass add-remove-entry
 else
     fail add-remove-entry "UninstallString: $uninstall"
+fi
+
+for check in 'DisplayName:Quorvel' "DisplayVersion:$version" 'Publisher:Trevanta' \
+    'InstallLocation:C:\Program Files\Quorvel' 'NoModify:0x1' 'NoRepair:0x1' \
+    'QuietUninstallString:"C:\windows\qvremove.exe" "C:\Program Files\Quorvel" /S'; do
+    value=$(timeout -k 5 60 "$QV_WINE" reg query "$key" /v "${check%%:*}" 2>/dev/null </dev/null | tr -d '\r' |
+        sed -n "s/^ *${check%%:*} *REG_[A-Z_]* *//p")
+    [ "${value,,}" = "$(tr 'A-Z' 'a-z' <<<"${check#*:}")" ] || fail add-remove-fields "${check%%:*} is '$value'"
+done
+size=$(timeout -k 5 60 "$QV_WINE" reg query "$key" /v EstimatedSize 2>/dev/null </dev/null | tr -d '\r')
+grep -q 'EstimatedSize *REG_DWORD *0x[1-9a-f]' <<<"$size" && pass add-remove-fields || fail add-remove-fields "EstimatedSize: $size"
+
+# An installation whose install start fails: the installer ends with its exit code and Add/Remove
+# Programs knows nothing of it.
+timeout -k 5 60 "$QV_WINE" reg delete "$key" /f >/dev/null 2>&1 </dev/null
+printf '1603' >"$installed/qvdev-exit.txt"
+rm -f "$record"
+timeout -k 5 120 "$QV_WINE" "$work/Quorvel-Setup.exe" /S >"$work/install.out" 2>&1 </dev/null
+rc=$?
+# The host sees the low byte of a Windows exit code: 1603 arrives as 67.
+if [ $rc -eq $((1603 % 256)) ] && [ -f "$record" ] &&
+    ! timeout -k 5 60 "$QV_WINE" reg query "$key" >/dev/null 2>&1 </dev/null; then
+    pass failed-install
+else
+    fail failed-install "exit code $rc; the Add/Remove entry: $(timeout -k 5 60 "$QV_WINE" reg query "$key" 2>&1 </dev/null | tr -d '\r' | head -3)"
+fi
+
+# Signing with a throw-away certificate: every program in the release, the installer and the MSI
+# carry a signature that osslsigncode accepts against that certificate.
+if command -v osslsigncode >/dev/null && command -v openssl >/dev/null; then
+    openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" \
+        -days 2 -subj "/CN=Quorvel Test Signing" >/dev/null 2>&1
+    openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/cert.pem" -out "$work/cert.pfx" \
+        -passout pass:throw-away >/dev/null 2>&1
+    if ! message=$(QV_SIGN_PASSWORD=throw-away release --sign "$work/cert.pfx" 2>&1); then
+        fail signed-release "$message"
+    else
+        unsigned=""
+        for file in "$work"/out/stage/Quorvel/*.exe "$work/out/Quorvel-Setup.exe" \
+            "$work/out/Quorvel-$version.msi"; do
+            osslsigncode verify -CAfile "$work/cert.pem" -in "$file" >/dev/null 2>&1 ||
+                unsigned+=" $(basename "$file")"
+        done
+        [ -z "$unsigned" ] && pass signed-release || fail signed-release "not verified:$unsigned"
+    fi
+    # A wrong password stops the release, saying so.
+    if QV_SIGN_PASSWORD=wrong release --sign "$work/cert.pfx" >/dev/null 2>&1; then
+        fail signing-password "a release was made with a wrong password"
+    else
+        pass signing-password
+    fi
+else
+    echo "SKIP signing: osslsigncode or openssl is not installed"
 fi
 
 echo "$passed passed, $failed failed"

@@ -56,6 +56,40 @@ run_command() {
     e2e_check_log $name "$main"
 }
 
+# The run's outcomes in the Windows Event Log. Wine keeps no events, but with +eventlog it traces
+# each string of a report: information as trace:, warnings as warn:, errors as err:.
+event_log() {
+    local name=event-log dir script trace pid
+    dir=$(e2e_case_dir $name)
+    script="$(e2e_win_dir $name)\\events.qvc"
+    printf '%s\n' "FIRST JUNK" "SECOND JUNK" | e2e_compile "$dir/events.qvc" || return
+    trace="$e2e_out/$name.trace"
+    WINEDEBUG=+eventlog timeout -k 5 120 "$QV_WINE" "$qvrun" "$script" </dev/null >/dev/null \
+        2>"$trace" &
+    pid=$!
+    if ! e2e_driver wait-window "Error Log" 60000 + close "Error Log" >/dev/null; then
+        kill "$pid" 2>/dev/null
+        e2e_fail $name "no Error Log"
+        return
+    fi
+    wait "$pid"
+    local problems=""
+    # Each insert is traced as its own line; the entry's text is the Error Log's.
+    for expected in 'warn:eventlog:ReportEventW L"200"' \
+        "warn:eventlog:ReportEventW L\"Invalid Command (200) In Script File : C:\\\\qv-e2e" \
+        "Line : 3 'SECOND JUNK'" 'trace:eventlog:ReportEventW L"2"' \
+        "trace:eventlog:ReportEventW L\"C:\\\\qv-e2e\\\\errors\\\\event-log\\\\events.qvc\""; do
+        grep -qF -- "$expected" "$trace" || problems+=" [$expected]"
+    done
+    if [ -z "$problems" ]; then
+        e2e_pass $name
+    else
+        e2e_fail $name "not traced:$problems"
+        grep eventlog "$trace" | head -20
+    fi
+}
+
 e2e_case one_invalid_line
 e2e_case classification
 e2e_case run_command
+e2e_case event_log

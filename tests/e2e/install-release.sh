@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real installer end to end, in a fresh prefix of its own: packaging/make-release.sh packs
-# the built programs into Quorvel-Setup.exe; the installer runs silently (/S) into Program
-# Files and starts setup.exe, whose "/install" start offers the import wizard; the driver imports
+# the built programs into Quorvel-Setup.exe; a person runs the installer into Program Files, and
+# after the installation it starts setup.exe, whose "/install" start offers the import wizard; the driver imports
 # a Startup shortcut, a Run value and a Run value of the 32-bit programs' key; the uninstaller
 # that Add/Remove Programs names then puts them back and removes the product. The prefix's Run
 # keys and Startup folders end as they began.
@@ -72,10 +72,15 @@ release_end_to_end() {
         return
     fi
     installer_win="$(e2e_win_dir out)\\Quorvel-Setup.exe"
-    # The loader's errors, if any, say why the installer could not start.
-    if ! WINEDEBUG=$QV_WINE_LOADER_DEBUG e2e_driver start "$installer_win" /S + wait-exit 180000 \
+    local version setup_title
+    version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$e2e_top/CMakeLists.txt")
+    setup_title="Quorvel $version Setup: Installation Folder"
+    # A person installing: the folder page's Install button (its control ID is 1). The loader's
+    # errors, if any, say why the installer could not start.
+    if ! WINEDEBUG=$QV_WINE_LOADER_DEBUG e2e_driver start "$installer_win" + \
+        wait-window "$setup_title" 60000 + click "$setup_title" 1 + wait-exit 180000 \
         >"$e2e_out/installer.txt" 2>&1; then
-        e2e_fail $name "the silent installer did not start or did not end: $(tr '\n' ' ' <"$e2e_out/installer.txt")"
+        e2e_fail $name "the installer did not start, install or end: $(tr '\n' ' ' <"$e2e_out/installer.txt")"
         return
     fi
     local installed

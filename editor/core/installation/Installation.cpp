@@ -1,6 +1,7 @@
 #include "editor/core/installation/Installation.h"
 
 #include "editor/core/document/ScriptDocument.h"
+#include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/FileTypes.h"
 #include "editor/core/installation/RunValues.h"
 #include "interpreter/logic/OpsPaths.h"
@@ -35,6 +36,9 @@ std::vector<InstallEffect> InstallStartEffects(InstallSystem& system) {
     std::vector<InstallEffect> effects = FileTypeEffects(editorPath);
     effects.push_back(WriteTextEffect(MachineRunKey(), std::string(InterpreterRunValue),
                                       {RunValueData(system, InterpreterFileName), false}));
+    // The interpreter's runs reach the Event Log under its own source.
+    for (InstallEffect& effect : EventSourceEffects(system.ProgramFolder()))
+        effects.push_back(std::move(effect));
     const std::vector<GroupShortcut> shortcuts = ProgramGroupShortcuts(editorPath, windows);
     for (std::size_t i = 0; i < shortcuts.size(); ++i) {
         // The uninstaller's shortcut points at the copy made just before it.

@@ -39,8 +39,8 @@ std::vector<GroupShortcut> ProgramGroupShortcuts(std::string_view editorPath,
 std::string InstalledUninstallerPath(std::string_view windowsFolder);
 
 // The steps of the install start: the file types (and the shell told), the Run value "qvrun",
-// the first three shortcuts, the copy of qvremove.exe into the Windows folder, the last
-// shortcut.
+// the interpreter's event source, the first three shortcuts, the copy of qvremove.exe into the
+// Windows folder, the last shortcut.
 std::vector<InstallEffect> InstallStartEffects(InstallSystem& system);
 
 // Carries the steps out; every failure is recorded and the rest goes on.

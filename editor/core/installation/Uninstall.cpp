@@ -1,6 +1,7 @@
 #include "editor/core/installation/Uninstall.h"
 
 #include "editor/core/document/ShortcutName.h"
+#include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/FileTypes.h"
 #include "editor/core/installation/ImportLog.h"
 #include "editor/core/installation/Installation.h"
@@ -170,13 +171,23 @@ std::vector<InstallEffect> Uninstaller::RemovalEffects() {
     effects.push_back(FileEffect(Kind::RemoveFolderIfEmpty, folder_.substr(0, folder_.size() - 1)));
 
     RemoveFile(effects, InstalledUninstallerPath(ports_.system.WindowsFolder()));
+    if (!ports_.registry.ValueNames(EventSourceKey()).empty())
+        effects.push_back(KeyEffect(Kind::DeleteTree, EventSourceKey()));
     effects.push_back(
         KeyEffect(Kind::DeleteTree, {RegistryRoot::LocalMachine, std::string(UninstallKeyPath)}));
     return effects;
 }
 
-std::vector<EffectFailure> Uninstaller::Remove() {
-    return CarryOut(RemovalEffects(), ports_);
+std::vector<EffectFailure> Uninstaller::Remove(bool keepEntry) {
+    std::vector<InstallEffect> effects = RemovalEffects();
+    // The Add/Remove Programs entry goes last and only when everything else went: otherwise it
+    // stays, so that the removal can be tried again from there.
+    const InstallEffect entry = effects.back();
+    effects.pop_back();
+    std::vector<EffectFailure> failures = CarryOut(effects, ports_);
+    if (failures.empty() && !keepEntry)
+        failures = CarryOut({entry}, ports_);
+    return failures;
 }
 
 std::string Uninstaller::DoneText(const std::vector<EffectFailure>& failures) {

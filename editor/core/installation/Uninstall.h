@@ -63,10 +63,12 @@ class Uninstaller {
     // this installation, the Run values "qvrun" and "NetlyreRun", the program group's
     // shortcuts and folder, the release's files and help folder, the program folder's
     // "Startup" and "Backup" folders and the program folder itself when empty, the copy in the
-    // Windows folder, and the Add/Remove Programs entry. The running program is removed once it
-    // has ended.
+    // Windows folder, the interpreter's event source, and the Add/Remove Programs entry. The
+    // running program is removed once it has ended.
     std::vector<InstallEffect> RemovalEffects();
-    std::vector<EffectFailure> Remove();
+    // Carries them out; the Add/Remove Programs entry is taken out only when every other step
+    // succeeded and `keepEntry` is false (an earlier step, such as a put-back, failed).
+    std::vector<EffectFailure> Remove(bool keepEntry = false);
 
     // The closing message: done, or what could not be removed.
     static std::string DoneText(const std::vector<EffectFailure>& failures);

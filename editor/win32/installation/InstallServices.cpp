@@ -472,12 +472,18 @@ std::string InstallSystemNames::ExpandEnvironment(const std::string& text) {
 
 FileResult InstallShell::CreateShortcut(const std::string& folderSpec,
                                         const std::string& description, const std::string& target) {
-    Shortcut shortcut;
-    shortcut.ShellFolder = folderSpec;
-    shortcut.Discription = description;
-    shortcut.PathName = target;
-    if (const Result<std::string> written = shortcut.Write(); !written) {
-        return {false, written.Error().Message()};
+    // The folder comes from the shell, which knows the all-users folders too, and not the
+    // legacy key, which shows an elevated program the elevating account's own.
+    const std::size_t split = folderSpec.find('\\');
+    const std::string name = folderSpec.substr(0, split);
+    const std::string subfolder = split == std::string::npos ? "" : folderSpec.substr(split);
+    try {
+        // A name only the legacy key knows is still read from there.
+        const std::optional<std::string> known = KnownShellFolder(name);
+        const std::string base = known ? *known : GetShellFolder(name);
+        WriteShellLink(target, description, base + subfolder, !subfolder.empty());
+    } catch (const std::exception& error) {
+        return {false, error.what()};
     }
     return FileDone();
 }

@@ -3,13 +3,17 @@
 #include "editor/win32/ControlIds.h"
 #include "editor/win32/services/RowIcons.h"
 
+#include "common/Version.h"
+
+#include <string>
+
 namespace qv::win32 {
 namespace {
 
 constexpr ControlSpec Controls[] = {
     {ids::AboutImage, ControlKind::OwnerDrawn, 16, 16, 48, 48, ""},
     {ids::AboutProduct, ControlKind::Label, 80, 18, 200, 26, "Quorvel Developer"},
-    {ids::AboutVersion, ControlKind::Label, 80, 48, 200, 18, "Quorvel Version : 2.0"},
+    {ids::AboutVersion, ControlKind::Label, 80, 48, 200, 18, ""},
     {ids::AboutOK, ControlKind::DefaultButton, 108, 84, 80, 25, "OK"},
 };
 
@@ -30,6 +34,7 @@ TfrmAbout::TfrmAbout(MessageLoop& loop, HWND owner)
               .icon = EditorClassIcon()},
              owner, true) {
     if (IsAlive()) {
+        Control(ids::AboutVersion).SetText("Quorvel Version : " + std::string(ProductShortVersion));
         OnDpiApplied();
         Place();
     }

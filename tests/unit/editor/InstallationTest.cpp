@@ -2,6 +2,7 @@
 #include "FakeSecurity.h"
 #include "InstallFixture.h"
 #include "editor/core/document/ShortcutName.h"
+#include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/FileTypes.h"
 
 #include "language/Text.h"
@@ -77,6 +78,8 @@ TEST_F(InstallationTest, TheInstallStartTakesItsStepsInOrder) {
     Lines expected = FileTypeWrites(Editor);
     const Lines rest = {
         "write " + KeyName(MachineRunKey()) + "\\qvrun=C:\\PROGRA~1\\QUORVEL\\qvrun.exe",
+        "write " + KeyName(EventSourceKey()) + "\\EventMessageFile=" + ProgramFolder + "qvrun.exe",
+        "write " + KeyName(EventSourceKey()) + "\\TypesSupported=7",
         "shortcut Common Programs\\Quorvel\\Quorvel Developer > " + Editor,
         "shortcut Common Programs\\Quorvel\\Quorvel > " + ProgramFolder + "qvrun.exe",
         "shortcut Common Programs\\Quorvel\\Read Me > " + ProgramFolder + "readme.txt",

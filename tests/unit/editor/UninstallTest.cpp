@@ -1,6 +1,7 @@
 #include "editor/core/installation/Uninstall.h"
 #include "FakeSecurity.h"
 #include "InstallFixture.h"
+#include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/FileTypes.h"
 #include "editor/core/installation/Installation.h"
 
@@ -169,6 +170,7 @@ TEST_F(UninstallTest, RemovesWhatTheInstallationMadeAndKeepsTheScripts) {
     expected.push_back("remove if empty " + ProgramFolder + "Startup");
     expected.push_back("remove if empty " + ProgramFolder + "Backup");
     expected.push_back("remove after exit C:\\Windows\\qvremove.exe");
+    expected.push_back("delete key " + KeyName(EventSourceKey()));
     expected.push_back("delete key " + KeyName(AddRemoveKey));
     EXPECT_EQ(machine.journal, expected);
 

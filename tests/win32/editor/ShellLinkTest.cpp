@@ -132,8 +132,8 @@ TEST_F(ShellLinkTest, AMissingFoldersKeyNamesTheKey) {
     EXPECT_EQ(GetShellFolder(FolderName), folder_) << "the key is back";
 }
 
-// Folders the shell knows come from the shell, whatever the legacy key says; the all-users ones
-// too, and an unknown name gives nothing.
+// Folders the shell knows come from the shell, the all-users ones too; an unknown name gives
+// nothing.
 TEST_F(ShellLinkTest, KnownFoldersComeFromTheShell) {
     for (const char* name :
          {"Programs", "Startup", "Common Programs", "Common Startup", "Desktop"}) {
@@ -143,13 +143,6 @@ TEST_F(ShellLinkTest, KnownFoldersComeFromTheShell) {
     }
     EXPECT_NE(KnownShellFolder("Common Programs"), KnownShellFolder("Programs"));
     EXPECT_EQ(KnownShellFolder(FolderName), std::nullopt);
-
-    const std::optional<std::string> stored = Folders().ReadString("Startup");
-    ASSERT_TRUE(Folders().WriteString("Startup", folder_));
-    const std::string startup = GetShellFolder("Startup");
-    Folders().WriteString("Startup", stored.value_or(""));
-    EXPECT_EQ(startup, KnownShellFolder("Startup"));
-    EXPECT_NE(startup, folder_);
 }
 
 TEST_F(ShellLinkTest, ALinkThatCannotBeLoadedReadsEmpty) {

@@ -1,10 +1,12 @@
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 // Stands in for qvdev.exe beside setup.exe: writes what it was started with to
 // "qvdev-started.txt" beside itself and ends. Lines: the arguments (the command line after the
 // program's name), the current folder, and the start-up show state ("none" when not given).
+// A file "qvdev-exit.txt" beside it holds the exit code to end with (a failed installation).
 
 namespace {
 
@@ -50,5 +52,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     DWORD written = 0;
     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(file);
-    return MoveFileExA(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+    if (!MoveFileExA(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return 1;
+    const std::string exitFile = record.substr(0, record.size() - 11) + "exit.txt";
+    char code[16] = {};
+    HANDLE exit = CreateFileA(exitFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (exit == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD read = 0;
+    ReadFile(exit, code, sizeof code - 1, &read, nullptr);
+    CloseHandle(exit);
+    return atoi(code);
 }
