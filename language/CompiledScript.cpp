@@ -1,6 +1,7 @@
 #include "language/CompiledScript.h"
 
 #include "language/Diamond.h"
+#include "language/Encoding.h"
 #include "language/Text.h"
 
 #include <algorithm>
@@ -143,6 +144,11 @@ ReadResult FromHeader(LineList lines) {
     switch (check.status) {
     case HeaderStatus::Valid:
         result.status = ReadResult::Status::Ok;
+        // Earlier versions wrote the lines in the code page of the PC that compiled them; the
+        // format does not say which, so a line that is not UTF-8 is read in the legacy one.
+        for (std::string& line : lines)
+            if (!IsValidUtf8(line))
+                line = LegacyToUtf8(line);
         result.lines = std::move(lines);
         break;
     case HeaderStatus::NewerVersion:
@@ -186,6 +192,35 @@ ReadResult ReadCompiledScript(std::string_view fileBytes, const TDiamond& cipher
     return FromHeader(SplitScript(plain));
 }
 
+#ifdef _WIN32
+namespace {
+std::string SystemErrorText(DWORD error);
+}
+
+// The Win32 calls take the UTF-8 path as it is (the programs' code page is UTF-8); the C
+// library's own path conversion is not relied on.
+FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {false, "cannot open " + path + ": " + SystemErrorText(GetLastError())};
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+        static_cast<std::uint64_t>(size.QuadPart) < bytes.max_size())
+        bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char buffer[65536];
+    DWORD n = 0;
+    bool ok = true;
+    while ((ok = ReadFile(file, buffer, sizeof buffer, &n, nullptr) != 0) && n > 0)
+        bytes.append(buffer, n);
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    if (!ok)
+        return {false, "cannot read " + path + ": " + SystemErrorText(error)};
+    return {true, {}};
+}
+#else
 FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -209,6 +244,17 @@ FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
     std::fclose(file);
     if (failed)
         return {false, "cannot read " + path + ": " + std::strerror(error)};
+    return {true, {}};
+}
+#endif
+
+FileResult ReadTextFile(const std::string& path, DecodedText& text) {
+    std::string bytes;
+    if (FileResult read = ReadWholeFile(path, bytes); !read.ok) {
+        text = {};
+        return read;
+    }
+    text = DecodeTextFile(bytes);
     return {true, {}};
 }
 
@@ -353,10 +399,10 @@ FileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes
 
 FileResult CompileScript(const std::string& sourcePath, const std::string& outPath,
                          const TDiamond& cipher) {
-    std::string source;
-    if (FileResult read = ReadWholeFile(sourcePath, source); !read.ok)
+    DecodedText source;
+    if (FileResult read = ReadTextFile(sourcePath, source); !read.ok)
         return read;
-    return ReplaceFileAtomically(outPath, CompiledFileBytes(source, cipher));
+    return ReplaceFileAtomically(outPath, CompiledFileBytes(source.text, cipher));
 }
 
 ReadResult LoadCompiledScript(const std::string& path, const TDiamond& cipher) {

@@ -1,6 +1,8 @@
 #pragma once
 // The compiled script file: header, separators, the enciphered one-line file, and the older
 // scrambled (legacy) form that the reader still accepts.
+#include "language/Encoding.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,12 +62,16 @@ struct FileResult {
     std::string error;
 };
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads a text file by the rule of script sources (DecodeTextFile): UTF-8, or the legacy code
+// page of older files.
+FileResult ReadTextFile(const std::string& path, DecodedText& text);
 // Writes through a temporary file in the same folder, flushed to the disk, then replaces the
 // target in one step, keeping an existing target's permissions and attributes; on failure the
 // old file stays as it was.
 FileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
-// Compiles the source file at `sourcePath` to `outPath` (CR LF after the one line).
+// Compiles the source file at `sourcePath` (read by ReadTextFile) to `outPath` (CR LF after the one
+// line).
 FileResult CompileScript(const std::string& sourcePath, const std::string& outPath,
                          const TDiamond& cipher);
 

@@ -41,6 +41,20 @@ std::size_t UnquotedPathEnd(std::string_view rest) {
     return rest.size();
 }
 
+// The "}" that closes the arguments group opened at `open`: the one that balances it, so a
+// shell folder such as ::{20D04FE0-...} stays whole. Where the braces never balance, the first
+// "}" closes it, as lines written before were read.
+std::size_t ArgumentsEnd(std::string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{')
+            ++depth;
+        else if (text[i] == '}' && --depth == 0)
+            return i;
+    }
+    return text.find('}', open + 1);
+}
+
 std::size_t LoadKeywordLength(std::string_view line, bool& wait) {
     const std::string upper = UpperCase(line.substr(0, KeywordText(Keyword::LoadAndWait).size()));
     wait = upper == KeywordText(Keyword::LoadAndWait);
@@ -52,6 +66,17 @@ std::size_t LoadKeywordLength(std::string_view line, bool& wait) {
 
 std::string_view ArgumentOf(std::string_view line, Keyword keyword) {
     return From(line, KeywordText(keyword).size());
+}
+
+bool BracesBalanced(std::string_view text) {
+    int depth = 0;
+    for (char c : text) {
+        if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
 }
 
 bool IsWindowWord(std::string_view word) {
@@ -95,8 +120,10 @@ ParsedLoad ParseLoad(std::string_view line) {
         const char c = rest[i];
         if (c == '{') {
             // Without its "}" the group holds no arguments and takes the rest of the line.
-            const std::size_t close = rest.find('}', i + 1);
+            const std::size_t close = ArgumentsEnd(rest, i);
             const bool closed = close != std::string_view::npos;
+            if (closed && !BracesBalanced(rest.substr(i + 1, close - i - 1)))
+                spans.unbalancedArguments = true;
             if (!spans.arguments) {
                 const std::size_t length = closed ? close - i - 1 : 0;
                 fields.arguments = std::string(rest.substr(i + 1, length));
@@ -110,6 +137,8 @@ ParsedLoad ParseLoad(std::string_view line) {
             i = close;
             continue;
         }
+        if (c == '}')
+            spans.strayMarks.push_back(restStart + i);
         if (c != '[' && c != '<' && c != '(')
             continue;
         const std::size_t close = ClosedGroupEnd(rest, i);
@@ -196,8 +225,12 @@ const std::array<CopySwitch, 5> CopySwitchTable = {{
 CopyFields ParseCopy(std::string_view line) {
     CopyFields fields;
     const std::size_t separator = line.find('>');
-    if (separator == std::string_view::npos)
+    if (separator == std::string_view::npos) {
+        // The switches still count, so a dialog can show them beside the text it offers.
+        for (const CopySwitch& item : CopySwitchTable)
+            fields.switches.*item.flag = Contains(line, item.text);
         return fields;
+    }
     fields.hasSeparator = true;
     const std::size_t sourceStart = KeywordText(Keyword::Copy).size();
     if (separator > sourceStart)
@@ -483,13 +516,17 @@ MenuItemFields ParseMenuItem(std::string_view line) {
     MenuItemFields fields;
     const std::string_view rest = ArgumentOf(line, Keyword::MenuItem);
     fields.number = std::string(rest.substr(0, rest.find_first_of(" ,")));
+    // The title follows the number and one blank: the 13th character for a one-digit number,
+    // later for a longer one, so MENU ITEM 10 Games reads "Games" and not "0 Games".
+    const std::size_t titleStart = std::max(
+        MenuArgumentStart, KeywordText(Keyword::MenuItem).size() + fields.number.size() + 1);
     const std::size_t comma = line.find(',');
     fields.hasComma = comma != std::string_view::npos;
     if (!fields.hasComma) {
-        fields.title = std::string(From(line, MenuArgumentStart));
+        fields.title = std::string(From(line, titleStart));
     } else {
-        if (comma > MenuArgumentStart)
-            fields.title = std::string(line.substr(MenuArgumentStart, comma - MenuArgumentStart));
+        if (comma > titleStart)
+            fields.title = std::string(line.substr(titleStart, comma - titleStart));
         fields.command = std::string(line.substr(comma + 1));
     }
     return fields;

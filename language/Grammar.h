@@ -38,7 +38,8 @@ std::string_view ArgumentOf(std::string_view line, Keyword keyword);
 //
 // LOAD path {arguments} [state] <conditions> (time window)
 // The path runs up to the first mark group; a group counts only where it is well formed:
-// "{" up to the next "}" (without it: no arguments, and the rest of the line is ignored),
+// "{" up to the "}" that balances it, so arguments may hold paired braces (where they never
+// balance, up to the first "}"; without any: no arguments, and the rest of the line is ignored),
 // "[" MIN, MAX or HIDE "]" in any case, "<" R and week-day digits 1 to 7 ">", "(" eight digits
 // ")". Any other "[", "<" or "(" is part of the path, so LOAD C:\PROGRAM FILES (X86)\APP\APP.EXE
 // names that program. A path in double quotes is taken as written, marks and all. Blanks
@@ -60,9 +61,11 @@ struct LoadSpans {
     Span keyword; // "LOAD" or "LOAD AND WAIT"
     Span path;
     std::optional<Span> arguments, windowWord, conditions, timeWindow;
-    // Mark characters after the path that open no well-formed group, as positions in the line
-    // (qvtool check explains them).
+    // Mark characters after the path that open no well-formed group, and "}" that closes none,
+    // as positions in the line (qvtool check explains them).
     std::vector<std::size_t> strayMarks;
+    // The arguments hold braces that do not pair up: the group was closed at its first "}".
+    bool unbalancedArguments = false;
 };
 
 struct ParsedLoad {
@@ -88,6 +91,9 @@ std::string LoadConditions(bool runOnce, std::string_view days);
 bool LoadConditionsRunOnce(std::string_view conditions);
 // The week-day digits of a conditions text, in order, once each.
 std::string LoadConditionsDays(std::string_view conditions);
+
+// Every "{" in text is closed by a later "}" and every "}" closes one.
+bool BracesBalanced(std::string_view text);
 
 // Whether text is a well-formed group body of each kind (what Parse accepts).
 bool IsWindowWord(std::string_view word);
@@ -119,7 +125,7 @@ struct CopyFields {
     std::string source;      // trimmed
     std::string destination; // trimmed, without the switches
     CopySwitches switches;
-    bool hasSeparator = false; // without ">" both paths are empty
+    bool hasSeparator = false; // without ">" both paths are empty (the switches are read)
 };
 
 // A switch counts where it stands anywhere in the line, in upper case only; it is removed from

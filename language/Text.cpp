@@ -1,5 +1,9 @@
 #include "language/Text.h"
 
+#include "language/Encoding.h"
+
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -12,19 +16,71 @@ char UpperChar(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string UpperCase(std::string_view text) {
+namespace {
+struct CasePair {
+    char32_t from;
+    char32_t to;
+};
+#include "language/CaseTable.inc"
+
+template <std::size_t N> char32_t MapCodePoint(const CasePair (&table)[N], char32_t code) {
+    const auto at =
+        std::lower_bound(std::begin(table), std::end(table), code,
+                         [](const CasePair& pair, char32_t c) { return pair.from < c; });
+    return at != std::end(table) && at->from == code ? at->to : code;
+}
+
+// Maps every character in place; the table keeps byte lengths, so the string never moves.
+template <typename MapAscii, typename MapOther>
+std::string MapText(std::string_view text, MapAscii mapAscii, MapOther mapOther) {
     std::string out(text);
-    for (char& c : out)
-        c = UpperChar(c);
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const auto byte = static_cast<unsigned char>(out[at]);
+        if (byte < 0x80) {
+            out[at] = mapAscii(out[at]);
+            ++at;
+            continue;
+        }
+        const CodePointAt next = DecodeUtf8At(out, at);
+        if (next.length == 0) {
+            ++at;
+            continue;
+        }
+        const char32_t mapped = mapOther(next.codePoint);
+        if (mapped != next.codePoint) {
+            std::string encoded;
+            AppendUtf8(encoded, mapped);
+            out.replace(at, next.length, encoded);
+        }
+        at += next.length;
+    }
     return out;
 }
 
+char LowerChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+} // namespace
+
+char32_t UpperCodePoint(char32_t code) {
+    if (code < 0x80)
+        return static_cast<unsigned char>(UpperChar(static_cast<char>(code)));
+    return MapCodePoint(UpperPairs, code);
+}
+
+char32_t LowerCodePoint(char32_t code) {
+    if (code < 0x80)
+        return static_cast<unsigned char>(LowerChar(static_cast<char>(code)));
+    return MapCodePoint(LowerPairs, code);
+}
+
+std::string UpperCase(std::string_view text) {
+    return MapText(text, UpperChar, [](char32_t c) { return MapCodePoint(UpperPairs, c); });
+}
+
 std::string LowerCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return MapText(text, LowerChar, [](char32_t c) { return MapCodePoint(LowerPairs, c); });
 }
 
 std::string TrimLeft(std::string_view text) {

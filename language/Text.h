@@ -1,15 +1,21 @@
 #pragma once
-// Text helpers with the exact semantics scripts rely on: single-byte text, ASCII-only case
-// mapping (never the locale's), trimming of blanks and control characters.
+// Text helpers with the exact semantics scripts rely on: UTF-8 text, case mapping by the Unicode
+// table (never the locale's) that keeps every character's byte length, trimming of blanks and
+// control characters.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
 
+// ASCII only: for single bytes of the key language and the keywords.
 char UpperChar(char c);
+// Simple Unicode case mapping of UTF-8 text. A character keeps its byte length, so positions
+// found in the mapped copy hold in the original; bytes that are not UTF-8 are left alone.
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
+char32_t UpperCodePoint(char32_t code);
+char32_t LowerCodePoint(char32_t code);
 
 // Removes every character of code 32 or below from both ends.
 std::string Trim(std::string_view text);

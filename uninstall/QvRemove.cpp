@@ -8,6 +8,7 @@
 #include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
+#include "common/win32/Utf16.h"
 #include "editor/core/installation/QuietDeployment.h"
 #include "editor/core/installation/Uninstall.h"
 #include "editor/win32/installation/InstallLog.h"

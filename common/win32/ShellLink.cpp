@@ -4,6 +4,7 @@
 #include "common/win32/Owners.h"
 #include "common/win32/Registry.h"
 #include "common/win32/SystemError.h"
+#include "common/win32/Utf16.h"
 
 #include <knownfolders.h>
 #include <objidl.h>
@@ -15,20 +16,16 @@ namespace {
 
 // The shell takes paths of at most MAX_PATH wide characters.
 std::optional<std::wstring> WidePath(const std::string& path) {
-    if (path.empty() || path.size() >= MAX_PATH) {
+    std::optional<std::wstring> wide = Widen(path);
+    if (!wide || wide->empty() || wide->size() >= MAX_PATH) {
         return std::nullopt;
     }
-    wchar_t wide[MAX_PATH] = {};
-    const int length =
-        ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, static_cast<int>(MAX_PATH));
-    if (length <= 0) {
-        return std::nullopt;
-    }
-    return std::wstring(wide);
+    return wide;
 }
 
 struct LinkObject {
-    ComPtr<IShellLinkA> link;
+    // The wide interface: its texts reach the program through one exact conversion.
+    ComPtr<IShellLinkW> link;
     ComPtr<IPersistFile> file;
     bool ok = false;
 };
@@ -36,7 +33,7 @@ struct LinkObject {
 LinkObject CreateLinkObject() {
     LinkObject object;
     object.ok = SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                             IID_IShellLinkA,
+                                             IID_IShellLinkW,
                                              reinterpret_cast<void**>(object.link.Put()))) &&
                 SUCCEEDED(object.link->QueryInterface(IID_IPersistFile,
                                                       reinterpret_cast<void**>(object.file.Put())));
@@ -135,9 +132,16 @@ std::string WriteShellLink(const std::string& target, const std::string& descrip
     if (!object.ok) {
         throw ShellLinkError("The shell's link object is not available.");
     }
-    object.link->SetPath(target.c_str());
+    const std::optional<std::wstring> wideTarget = Widen(target);
+    const std::optional<std::wstring> wideDescription = Widen(description);
+    if (!wideTarget || !wideDescription) {
+        throw ShellLinkError("The shortcut's target or name holds a character that cannot be "
+                             "written: " +
+                             target);
+    }
+    object.link->SetPath(wideTarget->c_str());
     if (!description.empty()) {
-        object.link->SetDescription(description.c_str());
+        object.link->SetDescription(wideDescription->c_str());
     }
     if (makeFolder) {
         // A folder that exists already, or cannot be made, is no error here; the save says.
@@ -162,27 +166,30 @@ std::optional<ShellLinkInfo> ReadShellLink(const std::string& linkPath, DWORD pa
         return std::nullopt;
     }
     ShellLinkInfo info;
-    char buffer[MAX_PATH] = {};
+    // Wide enough for any field the shell stores (a link's arguments may pass MAX_PATH).
+    constexpr int BufferLength = 1024;
+    wchar_t buffer[BufferLength] = {};
     auto take = [&buffer](HRESULT result, std::string& field) {
         if (SUCCEEDED(result)) {
-            buffer[MAX_PATH - 1] = '\0';
-            field = buffer;
+            buffer[BufferLength - 1] = L'\0';
+            // A field with a lone surrogate cannot be named exactly: it stays empty.
+            field = Narrow(buffer).value_or(std::string());
         }
-        buffer[0] = '\0';
+        buffer[0] = L'\0';
     };
     // The icon location as stored, read before the link is resolved: a shell may fill an empty
     // one with the target while resolving, and empty means "the target's own icon".
     int index = 0;
-    const HRESULT icon = object.link->GetIconLocation(buffer, MAX_PATH, &index);
+    const HRESULT icon = object.link->GetIconLocation(buffer, BufferLength, &index);
     take(icon, info.iconLocation);
     if (SUCCEEDED(icon)) {
         info.iconIndex = index;
     }
     object.link->Resolve(nullptr, SLR_NO_UI | SLR_ANY_MATCH);
-    take(object.link->GetPath(buffer, MAX_PATH, nullptr, pathFlags), info.path);
-    take(object.link->GetArguments(buffer, MAX_PATH), info.arguments);
-    take(object.link->GetDescription(buffer, MAX_PATH), info.description);
-    take(object.link->GetWorkingDirectory(buffer, MAX_PATH), info.workingDirectory);
+    take(object.link->GetPath(buffer, BufferLength, nullptr, pathFlags), info.path);
+    take(object.link->GetArguments(buffer, BufferLength), info.arguments);
+    take(object.link->GetDescription(buffer, BufferLength), info.description);
+    take(object.link->GetWorkingDirectory(buffer, BufferLength), info.workingDirectory);
     int show = 0;
     if (SUCCEEDED(object.link->GetShowCmd(&show))) {
         info.showCommand = show;

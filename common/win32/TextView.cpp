@@ -1,5 +1,6 @@
 #include "common/win32/TextView.h"
 
+#include "common/win32/ClipboardText.h"
 #include "common/win32/Gdi.h"
 #include "common/win32/WindowBase.h"
 
@@ -219,19 +220,7 @@ void TextView::Copy() {
     if (!::OpenClipboard(Handle())) {
         return;
     }
-    ::EmptyClipboard();
-    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, text_.size() + 1);
-    if (memory != nullptr) {
-        if (void* target = ::GlobalLock(memory)) {
-            std::memcpy(target, text_.c_str(), text_.size() + 1);
-            ::GlobalUnlock(memory);
-            if (::SetClipboardData(CF_TEXT, memory) == nullptr) {
-                ::GlobalFree(memory);
-            }
-        } else {
-            ::GlobalFree(memory);
-        }
-    }
+    PutClipboardText(text_);
     ::CloseClipboard();
 }
 

@@ -3,6 +3,7 @@
 #include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
 #include "common/win32/UserData.h"
+#include "common/win32/Utf16.h"
 #include "editor/win32/installation/InstallLog.h"
 #include "editor/win32/main/MainWindow.h"
 
@@ -10,7 +11,10 @@
 
 #include <shellapi.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,21 +22,11 @@ constexpr const char* ApplicationTitle = "Quorvel Developer";
 
 // The first argument as the system splits the command line ("" without one).
 std::string FirstArgument() {
-    int count = 0;
-    LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    std::string first;
-    if (arguments != nullptr && count > 1) {
-        const int length =
-            ::WideCharToMultiByte(CP_ACP, 0, arguments[1], -1, nullptr, 0, nullptr, nullptr);
-        if (length > 1) {
-            first.resize(static_cast<std::size_t>(length));
-            ::WideCharToMultiByte(CP_ACP, 0, arguments[1], -1, first.data(), length, nullptr,
-                                  nullptr);
-            first.resize(static_cast<std::size_t>(length - 1));
-        }
+    const std::optional<std::vector<std::string>> arguments = qv::win32::CommandLineArguments();
+    if (!arguments) {
+        throw std::runtime_error("The command line holds a character that cannot be read.");
     }
-    ::LocalFree(arguments);
-    return first;
+    return arguments->empty() ? std::string() : arguments->front();
 }
 
 int Run(int showCommand) {

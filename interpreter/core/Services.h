@@ -49,9 +49,9 @@ class KeyboardPort {
     // Synthesised key events, handed to the system as one input array (SendInput), so that no
     // other input falls between them.
     virtual void SendKeyEvents(const std::vector<logic::KeyEvent>& events) = 0;
-    // VkKeyScanA on the current layout: key code in the low byte, shift state in the high
+    // VkKeyScanW on the current layout: key code in the low byte, shift state in the high
     // byte; -1 when the layout has no key for the character.
-    virtual std::int16_t KeyScan(char c) = 0;
+    virtual std::int16_t KeyScan(char16_t c) = 0;
     // MapVirtualKeyA(virtualKey, 0): the scan code of a virtual key.
     virtual std::uint32_t ScanCodeOf(std::uint32_t virtualKey) = 0;
     // Loads "FW32SNDKEY.Dll" on first use; false when it cannot be loaded.
@@ -238,7 +238,7 @@ class NullServices final : public AllServicePorts {
     bool RunsAboveOwnLevel(std::uintptr_t) override { return false; }
 
     void SendKeyEvents(const std::vector<logic::KeyEvent>&) override {}
-    std::int16_t KeyScan(char) override { return -1; }
+    std::int16_t KeyScan(char16_t) override { return -1; }
     std::uint32_t ScanCodeOf(std::uint32_t) override { return 0; }
     bool LoadKeyLibrary() override { return false; }
     int CallKeyLibrary(const std::string&) override { return -1; }

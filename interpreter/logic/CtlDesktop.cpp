@@ -31,13 +31,12 @@ DesktopRequest ReadDesktopLine(std::string_view trimmedLine, std::string_view wi
     request.random = true;
     request.statusText = std::string(Setting) + std::string(RandomSelection);
     request.folder = std::string(windowsFolder);
-    if (Contains(argument, ":")) {
-        const std::size_t brace = trimmedLine.find('}');
-        const std::string folder =
-            brace == std::string_view::npos ? "" : UpperCase(Trim(trimmedLine.substr(brace + 1)));
-        if (!folder.empty())
-            request.folder = folder;
-    }
+    const std::size_t brace = trimmedLine.find('}');
+    const std::string folder =
+        brace == std::string_view::npos ? "" : UpperCase(Trim(trimmedLine.substr(brace + 1)));
+    // A folder is a drive path or a network (UNC) path; anything else means the Windows folder.
+    if (!folder.empty() && (Contains(argument, ":") || StartsWith(folder, "\\\\")))
+        request.folder = folder;
     return request;
 }
 

@@ -45,6 +45,8 @@ std::optional<std::string> CheckLoadLine(std::string_view line) {
     for (std::size_t at : parsed.spans.strayMarks) {
         if (line[at] == '{')
             return std::string("\"{\" has no closing \"}\": the program gets no parameters");
+        if (line[at] == '}')
+            return std::string("\"}\" after the arguments closes no \"{\" and is ignored");
         std::string message = "\"";
         message += line[at];
         message += "\" after the path opens no ";
@@ -52,6 +54,12 @@ std::optional<std::string> CheckLoadLine(std::string_view line) {
         message += " and is ignored";
         return message;
     }
+    if (parsed.spans.unbalancedArguments)
+        return std::string("the braces inside {...} do not pair up: the program gets the text up "
+                           "to the first \"}\" only");
+    if (Trim(parsed.fields.path).empty())
+        return std::string("LOAD needs the path of a program, document or shortcut: the line "
+                           "starts nothing");
     if (!parsed.fields.pathQuoted) {
         const std::string& path = parsed.fields.path;
         std::size_t start = 0;
@@ -75,9 +83,15 @@ std::optional<std::string> CheckLoadLine(std::string_view line) {
         }
     }
     const LoadLine load = ParseLoadLine(line);
-    if (!load.timeWindow.empty() && !ParseTimeWindow(load.timeWindow))
-        return "time window (" + load.timeWindow +
-               ") is not two times of day (HHMMHHMM): the program is never started";
+    if (!load.timeWindow.empty()) {
+        const std::optional<TimeWindow> window = ParseTimeWindow(load.timeWindow);
+        if (!window)
+            return "time window (" + load.timeWindow +
+                   ") is not two times of day (HHMMHHMM): the program is never started";
+        if (window->startMinutes == window->endMinutes)
+            return "time window (" + load.timeWindow +
+                   ") starts and ends at the same time: the program is never started";
+    }
     return std::nullopt;
 }
 
@@ -92,8 +106,13 @@ std::optional<std::string> CheckOpsLine(std::string_view line) {
     case Keyword::Load:
     case Keyword::LoadAndWait:
         return CheckLoadLine(line);
-    case Keyword::SendKeys:
-        return KeyTextFault(ParseSendKeysLine(line).keys);
+    case Keyword::SendKeys: {
+        const SendKeysLine keys = ParseSendKeysLine(line);
+        if (Trim(keys.caption).empty())
+            return std::string("SENDKEYS needs the title of the window to send the keys to: "
+                               "without it they go to whichever window comes first");
+        return KeyTextFault(keys.keys);
+    }
     case Keyword::Copy:
     case Keyword::Rename:
         if (line.find('>') == std::string_view::npos)

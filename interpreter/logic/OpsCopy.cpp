@@ -176,16 +176,79 @@ void CopySingleFile(const CopyLine& line, const std::string& destination, const 
             ++outcome.copied;
         } else {
             ++outcome.failed;
-            outcome.report = std::string(CopyFailedMessage) + entry.script +
-                             "\r\nLine : " + std::to_string(entry.lineNumber) + " '" + entry.line +
-                             "'\r\n" + std::to_string(code) + " - " + source + " to " +
-                             destination + "\r\n";
+            outcome.report += std::string(CopyFailedMessage) + entry.script +
+                              "\r\nLine : " + std::to_string(entry.lineNumber) + " '" + entry.line +
+                              "'\r\n" + std::to_string(code) + " - " + source + " to " +
+                              destination + "\r\n";
         }
     }
     view.ProcessMessages();
 }
 
+// Each file of the source's folder whose name matches its wildcard name, copied as a single
+// file (the switches apply to each) into the destination folder.
+void CopyMatchingFiles(const CopyLine& line, const EntrySource& entry, CopyFileSystem& fs,
+                       CopyView& view, CopyOutcome& outcome) {
+    const std::string folder = ExtractFilePath(line.source);
+    const std::string pattern = ExtractFileName(line.source);
+    std::string destination = line.destination;
+    if (!destination.empty() && destination.back() != '\\')
+        destination += '\\';
+    bool any = false;
+    for (const FolderEntry& file : fs.ListFolder(folder)) {
+        if (file.isFolder || !WildcardMatches(pattern, file.name))
+            continue;
+        if (any && !view.ContinueWithNextFile()) {
+            outcome.stopped = true;
+            return;
+        }
+        any = true;
+        CopyLine one = line;
+        one.source = folder + file.name;
+        CopySingleFile(one, destination + file.name, entry, fs, view, outcome);
+        if (outcome.cancelled)
+            return;
+    }
+    if (!any) {
+        constexpr std::uint32_t FileNotFound = 2;
+        ++outcome.failed;
+        outcome.report = std::string(CopyFailedMessage) + entry.script +
+                         "\r\nLine : " + std::to_string(entry.lineNumber) + " '" + entry.line +
+                         "'\r\n" + std::to_string(FileNotFound) + " - " + line.source + " to " +
+                         line.destination + "\r\n";
+    }
+}
+
 } // namespace
+
+bool HasWildcard(std::string_view path) {
+    return ExtractFileName(path).find_first_of("*?") != std::string::npos;
+}
+
+bool WildcardMatches(std::string_view pattern, std::string_view name) {
+    // "*.*" is every name, with or without a dot, as the system's own file search reads it.
+    if (pattern == "*.*")
+        pattern = "*";
+    std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || UpperChar(pattern[p]) == UpperChar(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
 
 CopyLine ParseCopyLine(std::string_view line) {
     const CopyFields fields = ParseCopy(line);
@@ -265,6 +328,8 @@ CopyOutcome RunCopy(const CopyLine& line, CopyFileSystem& fs, CopyView& view,
     CopyLayout layout(view);
     if (sourceIsFolder)
         CopyFolderTree(line, entry, fs, view, outcome);
+    else if (HasWildcard(line.source))
+        CopyMatchingFiles(line, entry, fs, view, outcome);
     else
         CopySingleFile(line, destination, entry, fs, view, outcome);
     return outcome;

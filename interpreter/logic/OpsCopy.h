@@ -74,9 +74,17 @@ bool VersionIsNewer(std::string_view source, std::string_view target);
 // The target of a single-file copy: a destination ending with "\" gets the source's file name.
 std::string SingleCopyTarget(std::string_view source, std::string_view destination);
 
+// True when the file name of `path` holds "*" or "?".
+bool HasWildcard(std::string_view path);
+// Whether `name` matches a wildcard file name ("*" any run, "?" one character, letters in any
+// case; "*.*" matches every name).
+bool WildcardMatches(std::string_view pattern, std::string_view name);
+
 // Runs a parsed COPY (the caller clears SkipRequested first). `entry` names the script, the
 // line number and the line for the failure texts. A single source that does not exist skips
-// the "/ON" tests and the replace question, so the copy is tried and its failure reported.
+// the "/ON" tests and the replace question, so the copy is tried and its failure reported. A
+// source whose file name holds a wildcard copies every matching file of its folder into the
+// destination folder, each as a single file; when none matches, the failure is reported.
 CopyOutcome RunCopy(const CopyLine& line, CopyFileSystem& fs, CopyView& view,
                     const EntrySource& entry);
 

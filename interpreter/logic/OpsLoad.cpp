@@ -75,6 +75,17 @@ std::optional<TimeWindow> ParseTimeWindow(std::string_view text) {
     return TimeWindow{*start, *end};
 }
 
+bool InsideTimeWindow(const TimeWindow& window, long long millisecondsOfDay) {
+    const long long start = window.startMinutes * 60000LL;
+    const long long end = window.endMinutes * 60000LL;
+    if (start < end)
+        return start < millisecondsOfDay && millisecondsOfDay < end;
+    // A start later than the end spans midnight: (22000600) is 22:00 to 06:00 the next day.
+    if (start > end)
+        return start < millisecondsOfDay || millisecondsOfDay < end;
+    return false;
+}
+
 std::string RunOnceDate(const LoadMoment& moment) {
     std::array<char, 16> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%04d%02d%02d", moment.year % 10000,
@@ -107,8 +118,7 @@ LoadDecision DecideLoad(const LoadLine& line, const LoadMoment& now, RunOnceStor
         const std::optional<TimeWindow> window = ParseTimeWindow(line.timeWindow);
         if (!window)
             return notStarted("(" + line.timeWindow + ") is not two times of day");
-        const long long moment = MillisecondsOfDay(now);
-        if (window->startMinutes * 60000LL >= moment || window->endMinutes * 60000LL <= moment)
+        if (!InsideTimeWindow(*window, MillisecondsOfDay(now)))
             return notStarted("outside " + ClockText(window->startMinutes) + " to " +
                               ClockText(window->endMinutes));
         start = true;
@@ -135,7 +145,9 @@ LaunchRequest MakeLaunchRequest(const LoadLine& line) {
     LaunchRequest request;
     request.file = line.path;
     request.parameters = line.parameters;
-    request.showCode = ShowCode(line.windowState);
+    request.showCode = line.wait && line.windowState == WindowState::Normal
+                           ? WaitedShowCode
+                           : ShowCode(line.windowState);
     request.wait = line.wait;
     if (!IsShortcutPath(line.path) || line.windowState != WindowState::Normal)
         request.folder = ExtractFilePath(line.path);

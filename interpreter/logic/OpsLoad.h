@@ -38,6 +38,10 @@ struct TimeWindow {
 // Exactly eight digits forming two times of day (hours 00-23, minutes 00-59); nothing else.
 std::optional<TimeWindow> ParseTimeWindow(std::string_view text);
 
+// Strictly between the start and the end. A start later than the end is a window across
+// midnight; equal times make an empty window, in which nothing ever starts.
+bool InsideTimeWindow(const TimeWindow& window, long long millisecondsOfDay);
+
 // The local moment the decision is made at; the caller reads the clock.
 using LoadMoment = LocalMoment;
 
@@ -95,8 +99,8 @@ enum class LaunchRoute {
     Shell,        // anything else: ShellExecute with the default verb
 };
 
-// LOAD AND WAIT starts the program in the normal window state whatever the line's window word
-// says, as it always has: a hidden installer that asks a question would hold the logon.
+// LOAD AND WAIT starts the program in the line's window state; without one it is shown normally
+// and activated (1), as it always was, so that an installer's questions come to the front.
 inline constexpr int WaitedShowCode = 1;
 
 // How LaunchFile starts `file`.

@@ -1,5 +1,6 @@
 #include "interpreter/logic/OpsSendKey.h"
 
+#include "language/Encoding.h"
 #include "language/Text.h"
 
 #include <algorithm>
@@ -67,6 +68,28 @@ class KeySender {
         Press(static_cast<std::uint16_t>(value));
     }
 
+    // A character outside ASCII: by its key where the layout has one (an accented letter on a
+    // French keyboard), else as itself, so a name in any script reaches the window intact.
+    void Type(char32_t code) {
+        if (code <= 0xFFFF && layout_.vkKeyScan) {
+            const auto value =
+                static_cast<std::uint16_t>(layout_.vkKeyScan(static_cast<char16_t>(code)));
+            if (value != 0xFFFFu) {
+                Press(value);
+                return;
+            }
+        }
+        ModifiersDown(false);
+        if (code > 0xFFFF) {
+            const char32_t rest = code - 0x10000;
+            UnicodeUnit(static_cast<std::uint16_t>(0xD800 + (rest >> 10)));
+            UnicodeUnit(static_cast<std::uint16_t>(0xDC00 + (rest & 0x3FF)));
+        } else {
+            UnicodeUnit(static_cast<std::uint16_t>(code));
+        }
+        ModifiersUp(false);
+    }
+
     void Press(std::uint16_t value) {
         const auto key = static_cast<std::uint8_t>(value & 0xFF);
         const unsigned shiftState = (value >> 8) & 0xFF;
@@ -86,6 +109,15 @@ class KeySender {
         default:
             break;
         }
+        const bool extraShift = ((shiftState & 1) != 0 && !pending.ctrl) || pending.shift;
+        ModifiersDown(extraShift);
+        Event(key, false);
+        Event(key, true);
+        ModifiersUp(extraShift);
+    }
+
+  private:
+    void ModifiersDown(bool extraShift) {
         if (pending.alt)
             Event(VkMenu, false);
         if (pending.ctrl)
@@ -96,11 +128,11 @@ class KeySender {
             Event(VkControl, false);
             Event(VkMenu, false);
         }
-        const bool extraShift = ((shiftState & 1) != 0 && !pending.ctrl) || pending.shift;
         if (extraShift)
             Event(VkShift, false);
-        Event(key, false);
-        Event(key, true);
+    }
+
+    void ModifiersUp(bool extraShift) {
         if (extraShift)
             Event(VkShift, true);
         if (std::exchange(pending.shift, false))
@@ -115,7 +147,17 @@ class KeySender {
         }
     }
 
-  private:
+    void UnicodeUnit(std::uint16_t unit) {
+        if (!sink_)
+            return;
+        for (const bool up : {false, true}) {
+            KeyEvent event;
+            event.unicode = unit;
+            event.flags = KeyEventUnicode | (up ? KeyEventKeyUp : 0);
+            sink_(event);
+        }
+    }
+
     void Event(std::uint8_t key, bool up) {
         const std::uint32_t scan = layout_.mapVirtualKey ? layout_.mapVirtualKey(key) : 0;
         KeyEvent event;
@@ -145,7 +187,7 @@ const std::array<NamedKey, 38> TokenTable = {{
 
 SendKeysLine ParseSendKeysLine(std::string_view line) {
     const SendKeysFields fields = ParseSendKeys(line);
-    return {fields.title, fields.keys.substr(0, MaxKeyText)};
+    return {fields.title, std::string(Utf8FirstCharacters(fields.keys, MaxKeyText))};
 }
 
 std::optional<std::uint8_t> LookUpToken(std::string_view token) {
@@ -197,8 +239,14 @@ SendResult SendKeyText(std::string_view keyText, const KeyboardLayout& layout, b
         } else if (c == '}' && keyText.size() > 1) {
             outcome.fault = std::string(InvalidTokenFault);
             return outcome;
-        } else {
+        } else if (static_cast<unsigned char>(c) < 0x80) {
             sender.Type(c);
+        } else {
+            // Key texts are UTF-8; a byte that is not stands for the replacement character.
+            const CodePointAt next = DecodeUtf8At(keyText, i);
+            sender.Type(next.length != 0 ? next.codePoint : char32_t{0xFFFD});
+            if (next.length != 0)
+                i += next.length - 1;
         }
     }
     return outcome;
@@ -213,7 +261,10 @@ std::size_t KeyCount(std::string_view keyText, bool tokensOnly) {
     SendKeyText(keyText, KeyboardLayout{}, tokensOnly, [&keys](const KeyEvent& event) {
         const bool modifier = event.virtualKey == VkShift || event.virtualKey == VkControl ||
                               event.virtualKey == VkMenu;
-        if ((event.flags & KeyEventKeyUp) != 0 && !modifier)
+        // A character beyond the first UTF-16 plane comes as two units, typed as one key.
+        const bool secondHalf = (event.flags & KeyEventUnicode) != 0 && event.unicode >= 0xDC00 &&
+                                event.unicode <= 0xDFFF;
+        if ((event.flags & KeyEventKeyUp) != 0 && !modifier && !secondHalf)
             ++keys;
     });
     return keys;

@@ -42,19 +42,23 @@ inline constexpr std::string_view HigherLevelFault = "Window runs with higher ri
 
 inline constexpr std::uint32_t KeyEventExtendedKey = 1;
 inline constexpr std::uint32_t KeyEventKeyUp = 2;
+// A character typed as itself rather than as a key: one UTF-16 unit in `unicode`.
+inline constexpr std::uint32_t KeyEventUnicode = 4;
 
-// One synthesised keyboard event, as keybd_event takes it.
+// One synthesised keyboard event, as keybd_event takes it, or a Unicode character event.
 struct KeyEvent {
     std::uint8_t virtualKey = 0;
     std::uint8_t scanCode = 0;
-    std::uint32_t flags = 0; // KeyEventKeyUp, KeyEventExtendedKey
+    std::uint32_t flags = 0; // KeyEventKeyUp, KeyEventExtendedKey, KeyEventUnicode
+    std::uint16_t unicode = 0;
     bool operator==(const KeyEvent&) const = default;
 };
 
 // The current keyboard layout's answers.
 struct KeyboardLayout {
-    // VkKeyScan: key code in the low byte, shift state in the high byte (-1: no such key).
-    std::function<std::int16_t(char)> vkKeyScan;
+    // VkKeyScanW: key code in the low byte, shift state in the high byte (-1: no such key).
+    // A character outside ASCII that the layout has no key for is typed as a Unicode event.
+    std::function<std::int16_t(char16_t)> vkKeyScan;
     // MapVirtualKey to a scan code.
     std::function<std::uint32_t(std::uint32_t)> mapVirtualKey;
 };

@@ -165,7 +165,7 @@ class WhatIfHost final : public TimerPort,
     void SendKeyEvents(const std::vector<logic::KeyEvent>& events) override {
         keyEvents_ += static_cast<int>(events.size());
     }
-    std::int16_t KeyScan(char c) override {
+    std::int16_t KeyScan(char16_t c) override {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 'a' && u <= 'z')
             return static_cast<std::int16_t>(u - 'a' + 'A');
@@ -285,7 +285,7 @@ class WhatIfHost final : public TimerPort,
         if (!ReadWholeFile(inWindowsFolder ? *options_.windowsIni : file, bytes).ok)
             return {};
         bool inSection = false;
-        for (const std::string& raw : SplitLines(bytes)) {
+        for (const std::string& raw : SplitLines(DecodeTextFile(bytes).text)) {
             const std::string line = Trim(raw);
             if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
                 inSection = UpperCase(line.substr(1, line.size() - 2)) == UpperCase(section);

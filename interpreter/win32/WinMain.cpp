@@ -3,6 +3,7 @@
 #include "common/win32/Icons.h"
 #include "common/win32/MessageBox.h"
 #include "common/win32/MessageLoop.h"
+#include "common/win32/Utf16.h"
 #include "interpreter/core/RunEvents.h"
 #include "interpreter/core/RunLog.h"
 #include "interpreter/core/Runner.h"
@@ -61,7 +62,14 @@ int Run() {
                                    [&log](const std::string& text) { log.Remark(text); });
     qv::interp::RunObservers observers({&log, &outcomes});
     runner.SetObserver(&observers);
-    const std::optional<std::string> scriptPath = ScriptPathArgument(::GetCommandLineA());
+    const std::optional<std::string> commandLine = CommandLineText();
+    if (!commandLine) {
+        // A path that cannot be named exactly must not run some other script instead.
+        ::MessageBoxA(nullptr, "The command line holds a character that cannot be read.",
+                      ApplicationTitle, MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    const std::optional<std::string> scriptPath = ScriptPathArgument(*commandLine);
     log.RunStarted(scriptPath.value_or(""));
     outcomes.RunStarted();
 

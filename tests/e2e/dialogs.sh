@@ -106,9 +106,41 @@ menu_dialog() {
     e2e_same_text "$name.qvs" "$e2e_out/$name.qvs" "$dir/main.qvs" && e2e_pass $name
 }
 
+# A path pasted with its quotes, as Explorer's "Copy as path" gives it: the dialog takes them off,
+# and the saved line starts the program.
+quoted_path() {
+    local name=quoted-path dir win
+    dir=$(e2e_case_dir $name)
+    win=$(e2e_win_dir $name)
+    cp "$QV_HELPER" "$dir/qvhelper.exe"
+    crlf "ERROR ON" "bogus line" >"$dir/quoted.qvs"
+    if ! e2e_driver start "$qvdev" "$win\\quoted.qvs" + \
+        wait-window "$e2e_title - [quoted]" 30000 + \
+        command $view Launch1 + wait-window "$run_dialog" 10000 + \
+        set-text "$run_dialog" Edit1 "\"$win\\qvhelper.exe\"" + \
+        set-text "$run_dialog" Edit2 "tag=quoted" + click "$run_dialog" Button1 + \
+        wait-unseen "$run_dialog" 10000 + wait-row $view ScriptList 2 "Qvhelper.exe" 10000 + \
+        command $view Save1 + wait-window Compiler 10000 + wait-unseen Compiler 30000 + \
+        close $view + wait-exit 30000; then
+        e2e_fail $name "the Run Dialog did not add the pasted path"
+        return
+    fi
+    crlf "ERROR ON" "bogus line" "LOAD $win\\qvhelper.exe {tag=quoted}" >"$e2e_out/$name.qvs"
+    e2e_same_text "$name.qvs" "$e2e_out/$name.qvs" "$dir/quoted.qvs" || return
+    if ! e2e_run_to_log "$qvrun" "$e2e_out/$name.txt" "$win\\quoted.qvc"; then
+        e2e_fail $name "the interpreter showed no Error Log for the saved script"
+        return
+    fi
+    helper_ended "$dir/quoted.txt" || {
+        e2e_fail $name "the line written from the quoted path did not start its program"
+        return
+    }
+    e2e_pass $name
+}
+
 editor_none() { e2e_driver none qvdev.exe >/dev/null || e2e_fail "$1" "qvdev.exe was left running"; }
 
-for scenario in add_edit_save_run menu_dialog; do
+for scenario in add_edit_save_run menu_dialog quoted_path; do
     e2e_case $scenario
     editor_none $scenario
 done

@@ -93,6 +93,59 @@ close_prompt() {
 
 # A save that cannot replace the file says why, keeps the old file and the changes: closing
 # still asks.
+# Save As with a name typed without ".qvs" over an existing script: the file dialog adds the
+# extension itself, so its overwrite question is about the real file; No leaves it as it was.
+save_as_asks() {
+    local name=save-as-asks dir win
+    dir=$(e2e_case_dir $name)
+    win=$(e2e_win_dir $name)
+    crlf "LOGOFF" >"$dir/first.qvs"
+    crlf "SHUTDOWN" >"$dir/common.qvs"
+    # The file dialog's only edit box is its name box; Enter there saves, Escape cancels. Its
+    # question is the topmost dialog-class window then.
+    e2e_driver start "$qvdev" "$win\\first.qvs" + wait-window "$e2e_title - [first]" 30000 + \
+        command $view On1 + command $view SaveAs1 + wait-window "Save As" 10000 + sleep 500 + \
+        set-text "Save As" class=Edit "$win\\common" + key "Save As" class=Edit 13 + \
+        sleep 1500 + text "class=#32770" MessageText "$(e2e_host_path "$e2e_out/$name.txt")" + \
+        click "class=#32770" No + sleep 500 + key "Save As" class=Edit 27 + sleep 500 + \
+        close $view + wait-window "$prompt" 10000 + click "$prompt" No + wait-exit 30000
+    if [ $? -ne 0 ]; then
+        e2e_fail $name "the Save As dialog did not ask before replacing common.qvs"
+        return
+    fi
+    # Wine's question says that the file exists without naming it.
+    grep -qi "exists" "$e2e_out/$name.txt" || {
+        e2e_fail $name "the question is not about the existing file: $(cat "$e2e_out/$name.txt")"
+        return
+    }
+    crlf "SHUTDOWN" >"$e2e_out/$name.qvs"
+    e2e_same_text "$name.qvs" "$e2e_out/$name.qvs" "$dir/common.qvs" && e2e_pass $name
+}
+
+# Cut while another program holds the clipboard: the editor says so and keeps the rows.
+cut_clipboard_held() {
+    local name=cut-clipboard-held dir
+    dir=$(e2e_case_dir $name)
+    crlf "LOGOFF" "SHUTDOWN" >"$dir/held.qvs"
+    e2e_driver start "$qvdev" "$(e2e_win_dir $name)\\held.qvs" + \
+        wait-window "$e2e_title - [held]" 30000 + select $view ScriptList 0 + hold-clipboard + \
+        command $view EditCut + wait-window "$prompt" 10000 + \
+        text "$prompt" MessageText "$(e2e_host_path "$e2e_out/$name.txt")" + click "$prompt" OK + \
+        sleep 300 + rows $view ScriptList "$(e2e_host_path "$e2e_out/$name.rows")" + \
+        close $view + wait-exit 30000
+    if [ $? -ne 0 ]; then
+        e2e_fail $name "no message for the refused clipboard, or the editor asked to save"
+        return
+    fi
+    grep -q "The clipboard could not be opened" "$e2e_out/$name.txt" || {
+        e2e_fail $name "the message does not say the clipboard refused: $(cat "$e2e_out/$name.txt")"
+        return
+    }
+    printf '%s\t%s\t%s\n' "Log Off User" "LOGOFF" 0 "Shutdown Computer" "SHUTDOWN" 10 "" "" 20 \
+        >"$e2e_out/$name.rows.expected"
+    e2e_same_text "$name.rows" "$e2e_out/$name.rows.expected" "$e2e_out/$name.rows" && e2e_pass $name
+}
+
 failed_save() {
     local name=failed-save dir source
     dir=$(e2e_case_dir $name)
@@ -291,7 +344,7 @@ tip_of_the_day() {
     e2e_reg add "$settings" /v "Show Tips" /t REG_DWORD /d 0 /f
 }
 
-for scenario in open_argument save_compile_run failed_save edit_rows text_view run_uncompiled \
+for scenario in open_argument save_compile_run failed_save cut_clipboard_held save_as_asks edit_rows text_view run_uncompiled \
     run_beside close_prompt second_start create_shortcut exit_prompt tip_of_the_day; do
     e2e_case $scenario
     editor_none $scenario

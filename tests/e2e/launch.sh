@@ -61,6 +61,39 @@ EOF_STATES
     fi
 }
 
+# LOAD AND WAIT starts its program in the window state of the line; without one it is shown
+# normally and activated (1).
+waited_states() {
+    local name=waited-states dir win program wrong=""
+    dir=$(e2e_case_dir $name)
+    win=$(e2e_win_dir $name)
+    cp "$QV_HELPER" "$dir/qvhelper.exe"
+    program="$win\\qvhelper.exe"
+    printf '%s\n' "LOAD AND WAIT $program {tag=wnormal}" "LOAD AND WAIT $program {tag=wmin} [MIN]" \
+        "LOAD AND WAIT $program {tag=wmax} [max]" "AFTER THE WAITS" |
+        e2e_compile "$dir/waited.qvc" || return
+    if ! e2e_run_to_log "$qvrun" "$e2e_out/$name.txt" "$win\\waited.qvc"; then
+        e2e_fail $name "no Error Log, or the interpreter did not end after it"
+        return
+    fi
+    while IFS='|' read -r tag show; do
+        if ! helper_ended "$dir/$tag.txt"; then
+            wrong+=" $tag(not started)"
+        elif [ "$(field "$dir/$tag.txt" show)" != "$show" ]; then
+            wrong+=" $tag(show: $(field "$dir/$tag.txt" show), not $show)"
+        fi
+    done <<'EOF_WAITED'
+wnormal|1
+wmin|7
+wmax|3
+EOF_WAITED
+    if [ -n "$wrong" ]; then
+        e2e_fail $name "waited helper started wrongly:$wrong"
+    else
+        e2e_pass $name
+    fi
+}
+
 # Each helper stays two seconds and looks, at its start and at its end, for the file that the
 # RENAME after its line makes. After LOAD AND WAIT the rename comes only once the helper has
 # ended; after a plain LOAD it comes while the helper still runs. Nothing of the wait is left in
@@ -237,6 +270,7 @@ sendkeys() {
 
 e2e_case load_states
 e2e_case load_and_wait
+e2e_case waited_states
 e2e_case wait_odd_paths
 e2e_case wait_after_prompt_off
 e2e_case run_no_script

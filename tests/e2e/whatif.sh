@@ -129,3 +129,25 @@ run_log() {
 }
 
 e2e_case run_log
+
+# A time window whose start is later than its end runs across midnight: at 23:00 the Windows
+# qvtool's what-if run starts the program, at noon it passes the line over.
+midnight_window() {
+    local name=midnight-window dir script at expected
+    dir=$(e2e_case_dir $name)
+    script="$(e2e_win_dir $name)\\script.qvc"
+    printf '%s\n' 'LOAD C:\windows\notepad.exe (22000600)' | e2e_compile "$dir/script.qvc" || return
+    for at in "2026-12-07 23:00" "2026-12-07 12:00"; do
+        timeout -k 5 120 "$QV_WINE" "$qvtool_exe" run --dry-run --at "$at" "$script" \
+            >"$e2e_out/$name.out" 2>&1 </dev/null
+        expected="would start C:\\WINDOWS\\NOTEPAD.EXE"
+        [ "$at" = "2026-12-07 12:00" ] && expected="skipped: outside 22:00 to 06:00"
+        if ! grep -qF "$expected" "$e2e_out/$name.out"; then
+            e2e_fail $name "at $at the what-if run does not say \"$expected\": $(tr -d '\r' <"$e2e_out/$name.out" | head -5)"
+            return
+        fi
+    done
+    e2e_pass $name
+}
+
+e2e_case midnight_window

@@ -7,9 +7,10 @@
 // A layout that knows every printable character, so the whole language is reached.
 static qv::logic::KeyboardLayout Layout() {
     qv::logic::KeyboardLayout layout;
-    layout.vkKeyScan = [](char c) -> std::int16_t {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127)
+    layout.vkKeyScan = [](char16_t c) -> std::int16_t {
+        const auto u = static_cast<std::uint16_t>(c);
+        // Characters beyond Latin-1 have no key here, so Unicode events are reached too.
+        if (u < 32 || u == 127 || u > 0xFF)
             return -1;
         return static_cast<std::int16_t>(((u % 7) << 8) | (u & 0x7F));
     };

@@ -53,13 +53,13 @@ int Compile(const std::vector<std::string>& args, std::ostream& err) {
     if (output.empty())
         output = CompiledPathFor(source);
 
-    std::string bytes;
-    if (FileResult read = ReadWholeFile(source, bytes); !read.ok) {
+    DecodedText sourceText;
+    if (FileResult read = ReadTextFile(source, sourceText); !read.ok) {
         err << "qvtool: " << read.error << "\n";
         return ExitNoInput;
     }
     const auto cipher = ScriptCipher();
-    const std::string text = CompiledFileBytes(bytes, *cipher);
+    const std::string text = CompiledFileBytes(sourceText.text, *cipher);
     if (FileResult written = ReplaceFileAtomically(output, text); !written.ok) {
         err << "qvtool: " << written.error << "\n";
         return ExitCannotWrite;
@@ -105,14 +105,15 @@ int Decompile(const std::vector<std::string>& args, std::ostream& out, std::ostr
 }
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file, bytes;
+    std::string file;
+    DecodedText source;
     if (int rc = OneFileArgument(args, "check", file, err); rc != ExitOk)
         return rc;
-    if (FileResult read = ReadWholeFile(file, bytes); !read.ok) {
+    if (FileResult read = ReadTextFile(file, source); !read.ok) {
         err << "qvtool: " << read.error << "\n";
         return ExitNoInput;
     }
-    const std::vector<LineProblem> problems = CheckScriptSource(SplitLines(bytes));
+    const std::vector<LineProblem> problems = CheckScriptSource(SplitLines(source.text));
     for (const LineProblem& problem : problems)
         out << file << ":" << problem.line << ": " << problem.message << "\n";
     return problems.empty() ? ExitOk : ExitProblems;

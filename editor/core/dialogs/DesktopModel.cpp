@@ -67,9 +67,17 @@ DesktopFields DesktopModel::Fields() const {
     if (!CheckBox1) {
         fields.path = LowerCase(Edit1);
     } else if (RandomHere) {
-        const std::size_t cut = Edit1.find_last_of("\\:");
-        if (cut != std::string::npos)
-            fields.path = LowerCase(std::string_view(Edit1).substr(0, cut + 1));
+        // A folder keeps its last part and gets the "\" that marks it; a bitmap gives its folder.
+        const std::string text = Trim(Edit1);
+        const std::string_view last = PathFileName(text);
+        if (!text.empty() && (paths_.IsFolder(text) || last.find('.') == std::string_view::npos) &&
+            text.back() != '\\' && text.back() != ':') {
+            fields.path = LowerCase(text) + "\\";
+        } else {
+            const std::size_t cut = text.find_last_of("\\:");
+            if (cut != std::string::npos)
+                fields.path = LowerCase(std::string_view(text).substr(0, cut + 1));
+        }
     }
     return fields;
 }

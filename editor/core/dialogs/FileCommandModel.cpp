@@ -30,6 +30,20 @@ std::string_view FileCommandHelpTopic(FileCommandMode mode) {
     return "Copy_Files";
 }
 
+namespace {
+
+// A COPY or RENAME line without ">" names no destination: its text, up to the first switch, is
+// offered as the source, so that OK never writes the line without it.
+std::string TextWithoutSeparator(std::string_view line, Keyword keyword) {
+    std::string_view text = ArgumentOf(line, keyword);
+    if (keyword == Keyword::Copy)
+        for (const CopySwitch& item : CopySwitchTable)
+            text = text.substr(0, text.find(item.text));
+    return Trim(text);
+}
+
+} // namespace
+
 FileCommandModel::FileCommandModel(FileCommandMode mode, PathProbe& paths)
     : mode_(mode), paths_(paths) {
     if (mode_ == FileCommandMode::Copy)
@@ -104,7 +118,7 @@ void FileCommandModel::FromLine(std::string_view command) {
     switch (mode_) {
     case FileCommandMode::Copy: {
         const CopyFields fields = ParseCopy(line);
-        source = fields.source;
+        source = fields.hasSeparator ? fields.source : TextWithoutSeparator(line, Keyword::Copy);
         destination = fields.destination;
         // In the order the switches are read, each through its control's handler, so the
         // interlocks apply as a user's clicks would.
@@ -127,7 +141,7 @@ void FileCommandModel::FromLine(std::string_view command) {
     }
     case FileCommandMode::Rename: {
         const RenameFields fields = ParseRename(line);
-        source = fields.oldName;
+        source = fields.hasSeparator ? fields.oldName : TextWithoutSeparator(line, Keyword::Rename);
         destination = fields.newName;
         break;
     }
@@ -147,7 +161,7 @@ void FileCommandModel::FromLine(std::string_view command) {
     }
     Edit2 = destination;
     DEdit2 = destination;
-    Button1Enabled = true;
+    FormClick();
 }
 
 std::string FileCommandModel::BuildLine() const {

@@ -20,6 +20,15 @@ std::string FourDigits(std::string text) {
     return text;
 }
 
+// A path pasted as Explorer copies it arrives in double quotes; the line quotes it itself
+// where it needs to.
+std::string WithoutQuotes(std::string text) {
+    text = Trim(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = Trim(std::string_view(text).substr(1, text.size() - 2));
+    return text;
+}
+
 std::string_view StateWord(WindowStateChoice state) {
     switch (state) {
     case WindowStateChoice::Minimized:
@@ -134,6 +143,10 @@ void RunProgramModel::FromLine(std::string_view command) {
 }
 
 std::optional<std::string_view> RunProgramModel::Button1Click() {
+    if (WithoutQuotes(Edit1).empty())
+        return NoFileText;
+    if (!BracesBalanced(Edit2))
+        return UnbalancedBracesText;
     if (!Between)
         return std::nullopt;
     const std::string start = FourDigits(B1);
@@ -141,18 +154,19 @@ std::optional<std::string_view> RunProgramModel::Button1Click() {
     const std::optional<logic::TimeWindow> window = logic::ParseTimeWindow(start + end);
     if (!window)
         return InvalidTimeText;
+    // An end before the start is a window across midnight and stays as entered.
+    if (window->endMinutes == window->startMinutes)
+        return EmptyTimeWindowText;
     B1 = start;
     B2 = end;
-    if (window->endMinutes < window->startMinutes)
-        std::swap(B1, B2);
     return std::nullopt;
 }
 
 std::string RunProgramModel::BuildLine(DialogUse use) const {
     LoadFields fields;
     fields.wait = RunandWait;
-    fields.path = Edit1;
-    fields.pathQuoted = originalQuoted_ && Edit1 == originalFile_;
+    fields.path = WithoutQuotes(Edit1);
+    fields.pathQuoted = originalQuoted_ && fields.path == originalFile_;
     fields.arguments = Edit2;
     fields.windowWord = StateWord(WindowState);
     std::string days;
@@ -172,9 +186,10 @@ void RunProgramModel::ApplyOk(ScriptDocument& doc, DialogUse use) const {
         doc.AddLine(line);
         return;
     }
-    doc.RewriteFocusedRow(line, RowTitle(RowKind::Load, line));
-    if (LowerCase(Edit1) != LowerCase(originalFile_))
-        doc.SetFocusedRowIcon(doc.ProgramIcon(Edit1));
+    doc.RewriteFocusedRow(line, DisplayTitle(RowKind::Load, line));
+    const std::string file = WithoutQuotes(Edit1);
+    if (LowerCase(file) != LowerCase(originalFile_))
+        doc.SetFocusedRowIcon(doc.ProgramIcon(file));
 }
 
 } // namespace qv::editor

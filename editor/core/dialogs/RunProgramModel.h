@@ -20,6 +20,14 @@ inline constexpr std::string_view RunProgramBrowseFilter =
     "Executables|*.exe;*.com|All files (*.*)|*.*";
 inline constexpr std::string_view InvalidTimeText = "Invalid Time";
 inline constexpr std::string_view DefaultTimeText = "1200";
+inline constexpr std::string_view NoFileText =
+    "Please give the program, document or shortcut to run.";
+inline constexpr std::string_view UnbalancedBracesText =
+    "The command line holds a \"{\" or \"}\" without its partner. Braces in the command line "
+    "must pair up, as in ::{20D04FE0-3AEA-1069-A2D8-08002B30309D}.";
+inline constexpr std::string_view EmptyTimeWindowText =
+    "The time window starts and ends at the same time, so the program would never start. "
+    "Give two different times (a start later than the end runs across midnight).";
 
 // What converting a shortcut takes from it.
 struct LinkTarget {
@@ -72,7 +80,8 @@ class RunProgramModel {
     void BetweenClick(bool checked);
     void OnlyClick(bool checked);
     void FormActivate() { OldArg = Edit2; }
-    // OK pressed: orders the time window (an end before the start is exchanged). Returns the
+    // OK pressed: checks the file, the braces of the command line and the time window (an end
+    // before the start is a window across midnight; equal times are refused). Returns the
     // message to show when the dialog must stay open.
     std::optional<std::string_view> Button1Click();
 

@@ -23,6 +23,9 @@ void SendKeysModel::FromLine(std::string_view command) {
 }
 
 std::optional<std::string> SendKeysModel::Button1Click() {
+    // Without a title the keys would go to whatever window comes first.
+    if (Trim(Listbox1).empty())
+        return std::string(NoWindowTitleText);
     Edit1.clear();
     ForEachLine(Memo1, [this](std::string_view line) { Edit1 += line; });
     // What the interpreter will send: the keys as it reads them back from the line.

@@ -17,6 +17,8 @@ class ScriptDocument;
 inline constexpr std::string_view SendKeysCaption = "Sendkeys to Program";
 inline constexpr std::string_view SendKeysHelpTopic = "Sendkeys_to_Program";
 inline constexpr std::string_view SendKeysTitle = "Sendkeys";
+inline constexpr std::string_view NoWindowTitleText =
+    "Please give the title of the window that is to receive the keys.";
 
 class SendKeysModel {
   public:

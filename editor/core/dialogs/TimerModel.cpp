@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace qv::editor {
 
@@ -22,6 +23,29 @@ void TimerModel::SetValue(double seconds) {
         return;
     const double halves = std::round(std::clamp(seconds, 0.0, 1000.0) * 2);
     HalfSeconds = std::clamp(static_cast<int>(halves), MinimumHalfSeconds, MaximumHalfSeconds);
+}
+
+std::optional<std::string> TimerModel::SetText(std::string_view text, char decimalSeparator) {
+    const std::string trimmed = Trim(text);
+    std::string number;
+    bool separator = false, digit = false;
+    for (char c : trimmed) {
+        if (c >= '0' && c <= '9') {
+            number += c;
+            digit = true;
+        } else if ((c == '.' || c == decimalSeparator) && !separator) {
+            number += '.';
+            separator = true;
+        } else {
+            digit = false;
+            break;
+        }
+    }
+    if (!digit || number.size() != trimmed.size())
+        return "\"" + trimmed + "\" is not a number of seconds. Please enter a number from 0" +
+               std::string(1, decimalSeparator) + "5 to 60.";
+    SetValue(std::strtod(number.c_str(), nullptr));
+    return std::nullopt;
 }
 
 void TimerModel::Up() {

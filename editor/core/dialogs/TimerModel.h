@@ -4,6 +4,7 @@
 // changes, and on OK calls ApplyOk.
 #include "editor/core/dialogs/DialogPorts.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ class TimerModel {
     // Rounded to the nearest half second and held within the spin box's range; a value that
     // is no number leaves the box as it is.
     void SetValue(double seconds);
+    // What the user typed in the box: a number of seconds with "." or the machine's own decimal
+    // separator ("2,5" where that is ","). Anything else leaves the value and returns the
+    // message to show.
+    std::optional<std::string> SetText(std::string_view text, char decimalSeparator);
     void Up();
     void Down();
     std::string SecondsText() const { return WaitSecondsText(HalfSeconds); }

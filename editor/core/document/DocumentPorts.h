@@ -83,7 +83,8 @@ class ClipboardPort {
     virtual ~ClipboardPort() = default;
     // The clipboard's plain text; nothing when it holds no text.
     virtual std::optional<std::string> ClipboardText() = 0;
-    virtual void SetClipboardText(const std::string& text) = 0;
+    // False when the clipboard could not be opened or filled (another program holds it).
+    virtual bool SetClipboardText(const std::string& text) = 0;
 };
 
 class CompilePort {

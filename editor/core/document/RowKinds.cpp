@@ -2,9 +2,11 @@
 
 #include "editor/core/document/LoadPath.h"
 #include "interpreter/logic/OpsPaths.h"
+#include "language/Encoding.h"
 #include "language/Grammar.h"
 #include "language/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qv::editor {
@@ -104,14 +106,27 @@ std::string RowTitle(RowKind kind, std::string_view command) {
     return {};
 }
 
+std::string DisplayTitle(RowKind kind, std::string_view command) {
+    std::string title = RowTitle(kind, command);
+    if (title.empty() && PrefixOf(kind).rule != TitleRule::None)
+        title = ProperCase(command);
+    return title;
+}
+
 std::string ProperCase(std::string_view text) {
     std::string out = LowerCase(text);
     out += ' ';
     bool wordStart = true;
-    for (char& c : out) {
-        if (wordStart)
-            c = UpperChar(c);
-        wordStart = c == ' ';
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        // A word may begin with a letter of any script (Élan, Łódź); upper-casing
+        // keeps its byte length, so it is replaced in place.
+        if (wordStart && out[i] != ' ') {
+            const std::size_t length = std::max<std::size_t>(DecodeUtf8At(out, i).length, 1);
+            const std::string upper = UpperCase(std::string_view(out).substr(i, length));
+            out.replace(i, length, upper);
+            i += length - 1;
+        }
+        wordStart = out[i] == ' ';
     }
     return Trim(out);
 }

@@ -97,6 +97,10 @@ const RowPrefix& PrefixOf(RowKind kind);
 // The row title of a trimmed line of this kind (not used for Switches).
 std::string RowTitle(RowKind kind, std::string_view command);
 
+// The title a row shows: RowTitle, or, where that is empty (a LOAD path that ends in "\"),
+// ProperCase of the whole line, so that every row can be edited, copied and deleted.
+std::string DisplayTitle(RowKind kind, std::string_view command);
+
 // Appends a blank, lower-cases everything, upper-cases the first character and every character
 // after a blank, and trims: "ENABLE F5, F8" gives "Enable F5, F8".
 std::string ProperCase(std::string_view text);

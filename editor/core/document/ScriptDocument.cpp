@@ -3,6 +3,7 @@
 #include "editor/core/document/LoadPath.h"
 #include "editor/core/document/RowKinds.h"
 #include "interpreter/logic/OpsLoad.h"
+#include "language/Grammar.h"
 #include "language/Text.h"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ bool ScriptDocument::ProcessLine(std::string_view line, int order) {
     // Only the document makes its end row; a script line beginning LAST keeps its text.
     if (kind == RowKind::Last)
         kind = RowKind::Unknown;
-    row.Title = RowTitle(kind, row.Command);
     // An untitled row could be neither copied, cut, deleted nor edited.
+    row.Title = DisplayTitle(kind, row.Command);
     if (row.Title.empty())
         row.Title = ProperCase(row.Command);
     row.Icon = ports_.icons.AppendIcon(
@@ -207,19 +208,23 @@ void ScriptDocument::DropFiles(const std::vector<std::string>& paths) {
     if (state_.TextViewActive || paths.empty())
         return;
     const int order = InsertOrder();
-    for (const std::string& path : paths)
-        ProcessLine("LOAD " + path, order);
+    // Written as the run-program dialog writes it: a path holding a mark is quoted, not cut.
+    for (const std::string& path : paths) {
+        LoadFields fields;
+        fields.path = path;
+        ProcessLine(BuildLoad(fields, LoadLayout::Add), order);
+    }
     RefreshLines();
 }
 
-void ScriptDocument::Copy() {
+bool ScriptDocument::Copy() {
     std::string text(1, ClipboardMark);
     for (std::size_t i = 0; i < CommandCount(); ++i) {
         const ScriptRow& row = rows_[i];
         if (row.Selected && !row.Title.empty())
             text += row.Command + ClipboardMark;
     }
-    ports_.clipboard.SetClipboardText(text);
+    return ports_.clipboard.SetClipboardText(text);
 }
 
 void ScriptDocument::DeleteSelectedRows() {
@@ -238,12 +243,15 @@ void ScriptDocument::DeleteSelectedRows() {
     focused_ = focused;
 }
 
-void ScriptDocument::Cut() {
+bool ScriptDocument::Cut() {
     if (state_.TextViewActive)
-        return;
-    Copy();
+        return true;
+    // Rows the clipboard did not take would be lost: they stay.
+    if (!Copy())
+        return false;
     DeleteSelectedRows();
     RefreshLines();
+    return true;
 }
 
 void ScriptDocument::Delete() {
@@ -345,8 +353,9 @@ MenuDialogValues ScriptDocument::MenuDialogOpening() const {
 }
 
 void ScriptDocument::ApplyMenuDialog(const MenuDialogValues& values) {
+    // The main script on show, which after New is not the file last read.
     state_.MenuCaptions = {"Main"};
-    state_.MenuFiles = {state_.LoadedFile};
+    state_.MenuFiles = {state_.CurrentFile};
     for (std::size_t i = 0; i < values.captions.size(); ++i) {
         if (values.captions[i].empty())
             continue;

@@ -46,18 +46,30 @@ inline constexpr std::string_view DefaultScriptName = "common.qvs";
 inline constexpr std::string_view InstallSwitch = "/install";
 // Starts the clipboard text of copied rows and ends each row's command.
 inline constexpr char ClipboardMark = '\x01';
+inline constexpr std::string_view ConvertedScriptNotice =
+    "Converted from an older script's code page; saving writes it as UTF-8.";
 inline constexpr int MenuDialogItems = 9;
+inline constexpr std::string_view ClipboardBusyText =
+    "The clipboard could not be opened: another program may be using it. The rows are kept; "
+    "please try again.";
 
 // Lines a load could not use, for the window's status bar; the rest of the script is loaded.
 struct LoadReport {
     std::vector<std::string> problems;
+    // The script exists but could not be read: the window says so in a message box.
+    std::string unreadable;
+    // Said in the status bar when there is no problem: the file was not UTF-8 and was converted.
+    std::string notice;
     bool Clean() const { return problems.empty(); }
 };
 
 struct SaveOutcome {
     enum class Status {
-        Written,     // the file was replaced and Modified cleared; message: a compile failure
-        Deleted,     // the script had no commands: its .qvs and .qvc are gone
+        Written, // the file was replaced and Modified cleared; message: a compile failure
+        Deleted, // the script had no commands: its .qvs and .qvc are gone (or never were)
+        // The script has no commands: message asks whether to remove the files it names; Yes
+        // calls DeleteEmptyScript, No keeps them and the unsaved state.
+        ConfirmDelete,
         NeedsSaveAs, // the script is untitled: ask for a name, then call SaveAs
         Failed,      // nothing was replaced or deleted; Modified is unchanged; message says why
     };
@@ -133,15 +145,18 @@ class ScriptDocument {
     void AddLine(std::string_view line);
     // Files dropped from the shell become LOAD lines above the focused row, in the order given.
     void DropFiles(const std::vector<std::string>& paths);
-    // Clipboard and deletion on the list (the text view's box does its own).
-    void Copy();
-    void Cut();
+    // Clipboard and deletion on the list (the text view's box does its own). Copy and Cut are
+    // false when the clipboard could not take the rows; Cut then keeps them.
+    bool Copy();
+    bool Cut();
     void Paste();
     void Delete();
     // The Save command: writes CurrentFile and compiles it.
     SaveOutcome Save();
     // Save As with a confirmed file name (".qvs" appended when it holds none), then the save.
     SaveOutcome SaveAs(const std::string& fileName);
+    // After the user agreed to ConfirmDelete: removes the .qvs and .qvc of the empty script.
+    SaveOutcome DeleteEmptyScript();
     // After the user confirmed UndoQuestionText: reload CurrentFile from disk.
     LoadReport UndoChanges();
 
@@ -186,7 +201,7 @@ class ScriptDocument {
 
     // ---- The menu dialog ----
     MenuDialogValues MenuDialogOpening() const;
-    // OK: rebuilds MenuCaptions and MenuFiles ("Main" with LoadedFile, then every item with a
+    // OK: rebuilds MenuCaptions and MenuFiles ("Main" with CurrentFile, then every item with a
     // caption), sets MenuTimeout and Modified, and shows entry 0.
     void ApplyMenuDialog(const MenuDialogValues& values);
 

@@ -3,6 +3,7 @@
 #include "interpreter/logic/CtlMenu.h"
 #include "interpreter/logic/OpsPaths.h"
 #include "language/CompiledScript.h"
+#include "language/Grammar.h"
 #include "language/Text.h"
 
 #include <algorithm>
@@ -64,15 +65,15 @@ std::size_t ScriptDocument::ReadMenuBlock(const std::vector<std::string>& lines,
         const std::string& line = lines[i];
         const std::string upper = UpperCase(line);
         if (const std::size_t item = upper.find("MENU ITEM "); item != std::string::npos) {
-            const std::size_t comma = line.find(',');
-            if (comma == std::string::npos) {
+            // Read from the keyword on through the one grammar, which knows where the caption
+            // of an item numbered 10 or more begins.
+            const MenuItemFields fields = ParseMenuItem(std::string_view(line).substr(item));
+            if (!fields.hasComma) {
                 report.problems.push_back(NotUnderstood(i, line));
             } else {
-                const std::size_t captionStart = std::min(item + 11, comma);
-                state_.MenuCaptions.push_back(
-                    Trim(std::string_view(line).substr(captionStart, comma - captionStart)));
-                state_.MenuFiles.push_back(SourcePathFor(
-                    LowerCase(Trim(std::string_view(line).substr(comma + 1, MenuItemFileLength)))));
+                state_.MenuCaptions.push_back(Trim(fields.title));
+                state_.MenuFiles.push_back(SourcePathFor(LowerCase(
+                    Trim(std::string_view(fields.command).substr(0, MenuItemFileLength)))));
             }
         }
         if (const std::size_t at = upper.find("MENU DEFAULT "); at != std::string::npos) {
@@ -147,9 +148,14 @@ LoadReport ScriptDocument::LoadScript(const std::string& name) {
         const FileResult read = ports_.files.ReadWhole(state_.CurrentFile, bytes);
         if (read.ok) {
             state_.LoadedFile = state_.CurrentFile;
-            lines = SplitLines(bytes);
+            // Converted once here: the rows, the text view and the next save are UTF-8.
+            const DecodedText text = DecodeTextFile(bytes);
+            lines = SplitLines(text.text);
+            if (text.converted)
+                report.notice = std::string(ConvertedScriptNotice);
         } else {
             unreadFile_ = state_.CurrentFile;
+            report.unreadable = state_.CurrentFile + " could not be read:\r\n" + read.error;
             report.problems.push_back(state_.CurrentFile + " could not be read: " + read.error);
         }
     }
@@ -235,15 +241,17 @@ SaveOutcome ScriptDocument::WriteScript() {
                 path + " could not be read when it was opened, so it is not replaced. Use Save "
                        "As to keep this script under another name."};
 
+    // A script without commands is not written: its files are removed, once the user agreed.
     if (CommandCount() == 0) {
-        for (const std::string& file : {path, CompiledPathFor(path)}) {
-            if (!ports_.files.FileExists(file))
-                continue;
-            const FileResult deleted = ports_.files.Remove(file);
-            if (!deleted.ok)
-                return {Status::Failed, deleted.error};
-        }
-        return {Status::Deleted, ""};
+        std::string existing;
+        for (const std::string& file : {path, CompiledPathFor(path)})
+            if (ports_.files.FileExists(file))
+                existing += "\r\n" + file;
+        if (existing.empty())
+            return {Status::Deleted, ""};
+        return {Status::ConfirmDelete,
+                "The script has no commands, so saving it removes its files:" + existing +
+                    "\r\n\r\nDo you want to remove them?"};
     }
 
     std::string text;
@@ -274,6 +282,23 @@ SaveOutcome ScriptDocument::SaveAs(const std::string& fileName) {
     ports_.system.WriteSetting(std::string(CurrentFileSetting), state_.CurrentFile);
     RestoreIfTextView();
     return WriteScript();
+}
+
+SaveOutcome ScriptDocument::DeleteEmptyScript() {
+    const std::string& path = state_.CurrentFile;
+    if (CommandCount() != 0)
+        return {SaveOutcome::Status::Failed, "The script has commands: it is saved, not removed."};
+    if (!unreadFile_.empty() && LowerCase(unreadFile_) == LowerCase(path))
+        return {SaveOutcome::Status::Failed,
+                path + " could not be read when it was opened, so it is not removed."};
+    for (const std::string& file : {path, CompiledPathFor(path)}) {
+        if (!ports_.files.FileExists(file))
+            continue;
+        const FileResult deleted = ports_.files.Remove(file);
+        if (!deleted.ok)
+            return {SaveOutcome::Status::Failed, deleted.error};
+    }
+    return {SaveOutcome::Status::Deleted, ""};
 }
 
 LoadReport ScriptDocument::UndoChanges() {

@@ -1,5 +1,6 @@
 #include "editor/core/installation/ImportLog.h"
 
+#include "language/Encoding.h"
 #include "language/Text.h"
 
 #include <array>
@@ -163,7 +164,7 @@ ImportLogRead ReadImportLog(DocumentFiles& files, const std::string& path) {
         return read;
     }
     read.ok = true;
-    read.lines = SplitLines(bytes);
+    read.lines = SplitLines(DecodeTextFile(bytes).text);
     return read;
 }
 

@@ -19,6 +19,10 @@ constexpr ControlSpec Controls[] = {
     {ids::Comment, ControlKind::Label, 8, 56, 289, 32, "Compiling", SS_CENTER | SS_NOPREFIX},
 };
 
+std::string NotWrittenText(const std::string& sourcePath) {
+    return "The Compiler window closed before " + CompiledPathFor(sourcePath) + " was written.";
+}
+
 } // namespace
 
 TfrmCompile::TfrmCompile(MessageLoop& loop, HWND owner, std::string sourcePath)
@@ -32,7 +36,8 @@ TfrmCompile::TfrmCompile(MessageLoop& loop, HWND owner, std::string sourcePath)
               .controls = Controls,
               .placement = Placement::CentreOverOwner,
               .icon = EditorClassIcon()},
-             owner, std::string()),
+             // A window that ends before the file is written reports just that.
+             owner, NotWrittenText(sourcePath)),
       sourcePath_(std::move(sourcePath)) {
     if (IsAlive()) {
         ::SetTimer(Handle(), Timer1, CompileTickMs, nullptr);
@@ -69,11 +74,11 @@ void TfrmCompile::WaitForTick() {
 }
 
 std::string TfrmCompile::Compile() {
-    std::string source;
-    if (const FileResult read = ReadWholeFile(sourcePath_, source); !read.ok) {
+    DecodedText source;
+    if (const FileResult read = ReadTextFile(sourcePath_, source); !read.ok) {
         return read.error;
     }
-    const std::vector<std::string> lines = SplitLines(source);
+    const std::vector<std::string> lines = SplitLines(source.text);
     ProgressBar progress = Control<ProgressBar>(ids::Progress);
     Window comment = Control(ids::Comment);
     progress.SetRange(0, static_cast<int>(lines.size()));
@@ -87,14 +92,14 @@ std::string TfrmCompile::Compile() {
         }
     }
     if (!IsAlive()) {
-        return {};
+        return NotWrittenText(sourcePath_);
     }
     progress.SetPosition(static_cast<int>(lines.size()));
     comment.SetText("Completed");
     ::UpdateWindow(Handle());
     const TDiamond cipher(ScriptKey);
     const FileResult written =
-        ReplaceFileAtomically(CompiledPathFor(sourcePath_), CompiledFileBytes(source, cipher));
+        ReplaceFileAtomically(CompiledPathFor(sourcePath_), CompiledFileBytes(source.text, cipher));
     return written.ok ? std::string() : written.error;
 }
 

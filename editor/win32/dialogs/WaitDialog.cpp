@@ -44,13 +44,11 @@ TfrmTimer::TfrmTimer(MessageLoop& loop, HWND owner, std::optional<std::string_vi
     Push();
 }
 
-void TfrmTimer::Pull() {
-    const std::string text = Control(ids::SpinEdit1).Text();
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (end != text.c_str()) {
-        model_.SetValue(seconds);
-    }
+std::optional<std::string> TfrmTimer::Pull() {
+    char separator[4] = {};
+    const int length =
+        ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof(separator));
+    return model_.SetText(Control(ids::SpinEdit1).Text(), length > 1 ? separator[0] : '.');
 }
 
 void TfrmTimer::Push() {
@@ -63,13 +61,16 @@ void TfrmTimer::OnCommand(int id, int code) {
     }
     switch (id) {
     case ids::SpinEdit1:
-        if (code == EN_KILLFOCUS) {
-            Pull();
+        // A text that is no number stays in the box for the user to mend; OK says why.
+        if (code == EN_KILLFOCUS && !Pull()) {
             Push();
         }
         break;
     case ids::Button1:
-        Pull();
+        if (const std::optional<std::string> refusal = Pull()) {
+            ShowRefusal(*refusal);
+            break;
+        }
         Push();
         Finish(true);
         break;
@@ -83,7 +84,8 @@ LRESULT TfrmTimer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         auto* change = reinterpret_cast<NMUPDOWN*>(lParam);
         if (change->hdr.idFrom == static_cast<UINT_PTR>(ids::SpinEdit1Arrows) &&
             change->hdr.code == UDN_DELTAPOS) {
-            Pull();
+            // The arrows step from the last good value and show it.
+            (void)Pull();
             if (change->iDelta > 0) {
                 model_.Up();
             } else if (change->iDelta < 0) {

@@ -22,7 +22,8 @@ class TfrmTimer : public CommandDialog {
 
   private:
     // The typed value, as the spin box takes it when it is left or OK is pressed.
-    void Pull();
+    // The box's text into the model; the message when it is no number.
+    std::optional<std::string> Pull();
     void Push();
 
     editor::TimerModel model_;

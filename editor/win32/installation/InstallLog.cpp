@@ -5,6 +5,7 @@
 
 #include "common/Version.h"
 #include "common/win32/Owners.h"
+#include "common/win32/Utf16.h"
 #include "editor/core/installation/QuietDeployment.h"
 
 #include <shellapi.h>
@@ -13,20 +14,6 @@
 #include <cstdio>
 
 namespace qv::win32 {
-
-namespace {
-
-std::string Utf8(const wchar_t* text) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1)
-        return {};
-    std::string out(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), length, nullptr, nullptr);
-    out.resize(static_cast<std::size_t>(length - 1));
-    return out;
-}
-
-} // namespace
 
 std::string InstallLogPath() {
     char folder[MAX_PATH] = {};
@@ -60,13 +47,9 @@ bool AppendInstallLog(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> CommandArguments() {
-    std::vector<std::string> arguments;
-    int count = 0;
-    LPWSTR* words = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    for (int i = 1; words != nullptr && i < count; ++i)
-        arguments.push_back(Utf8(words[i]));
-    ::LocalFree(words);
-    return arguments;
+    // An argument that cannot be converted exactly leaves none, which no start mistakes for its
+    // own.
+    return CommandLineArguments().value_or(std::vector<std::string>{});
 }
 
 std::optional<int> QuietInstallStart() {

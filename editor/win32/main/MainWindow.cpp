@@ -374,9 +374,14 @@ void TfrmView::SetView(ScriptView view) {
 }
 
 void TfrmView::ReportLoad(const editor::LoadReport& report) {
+    if (!report.unreadable.empty()) {
+        Ask(report.unreadable, MB_OK | MB_ICONERROR);
+    }
     if (report.Clean()) {
-        SetStatus("");
-        ShowRowProblem();
+        SetStatus(report.notice);
+        if (report.notice.empty()) {
+            ShowRowProblem();
+        }
         return;
     }
     std::string text = report.problems.front();

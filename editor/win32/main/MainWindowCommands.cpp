@@ -35,6 +35,9 @@ std::optional<std::string> AskScriptFile(HWND owner, bool save) {
     dialog.lpstrFile = file;
     dialog.nMaxFile = MAX_PATH;
     dialog.lpstrTitle = save ? nullptr : "Open";
+    // The dialog adds ".qvs" to a name typed without it, so its overwrite question sees the
+    // file that is written, and a new script opened by name gets its compiled name right.
+    dialog.lpstrDefExt = "qvs";
     dialog.Flags =
         OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : 0);
     const BOOL chosen = save ? ::GetSaveFileNameA(&dialog) : ::GetOpenFileNameA(&dialog);
@@ -311,6 +314,12 @@ bool TfrmView::ReportSave(const SaveOutcome& outcome) {
     case SaveOutcome::Status::Deleted:
         SetStatus("The script has no commands: " + file + " and its compiled script are removed.");
         break;
+    case SaveOutcome::Status::ConfirmDelete:
+        if (Ask(outcome.message, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            return ReportSave(document_.DeleteEmptyScript());
+        }
+        SetStatus("Not saved: " + file + " and its compiled script are kept.");
+        return false;
     case SaveOutcome::Status::NeedsSaveAs:
     case SaveOutcome::Status::Failed:
         Ask("The script was not saved:\r\n" + outcome.message, MB_OK | MB_ICONERROR);
@@ -421,10 +430,10 @@ void TfrmView::ClipboardCommand(int id) {
     }
     switch (id) {
     case ids::EditCut:
-        document_.Cut();
-        break;
     case ids::EditCopy:
-        document_.Copy();
+        if (!(id == ids::EditCut ? document_.Cut() : document_.Copy())) {
+            Ask(std::string(editor::ClipboardBusyText), MB_OK | MB_ICONERROR);
+        }
         break;
     case ids::EditPaste:
         document_.Paste();

@@ -140,7 +140,8 @@ void TfrmView::ViewRunLogCommand() {
         Ask("The run log could not be read: " + read.error, MB_OK | MB_ICONERROR);
         return;
     }
-    TfrmRunLog(Loop(), Handle(), path, std::move(text)).ShowModal(Handle());
+    // Logs of earlier versions were written in the PC's code page.
+    TfrmRunLog(Loop(), Handle(), path, DecodeTextByLine(text)).ShowModal(Handle());
 }
 
 } // namespace qv::win32

@@ -68,7 +68,7 @@ TfrmTip::TfrmTip(MessageLoop& loop, HWND owner, bool showTips, std::string tipsP
     Control<Button>(ids::chkShowTips).SetChecked(showTips);
     std::string text;
     if (ReadWholeFile(tipsPath_, text).ok) {
-        tips_ = ParseTips(text);
+        tips_ = ParseTips(DecodeTextFile(text).text);
     }
     // A random tip among all but the last one.
     int first = 0;

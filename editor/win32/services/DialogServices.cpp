@@ -1,6 +1,7 @@
 #include "editor/win32/services/DialogServices.h"
 
 #include "common/win32/Registry.h"
+#include "common/win32/Utf16.h"
 #include "editor/win32/services/EditorServices.h"
 #include "editor/win32/services/Files.h"
 #include "editor/win32/services/Shortcut.h"
@@ -54,10 +55,8 @@ std::vector<std::string> Win32WindowLister::TopLevelTitles() {
     int walked = 0;
     for (HWND window = ::GetTopWindow(nullptr); window != nullptr && walked < MaximumWindows;
          window = ::GetWindow(window, GW_HWNDNEXT), ++walked) {
-        char title[TitleLength + 1] = {};
-        const int length = ::GetWindowTextA(window, title, sizeof(title));
-        if (length > 0) {
-            titles.emplace_back(title, static_cast<std::size_t>(length));
+        if (std::string title = WindowTitle(window, TitleLength); !title.empty()) {
+            titles.push_back(std::move(title));
         }
     }
     return titles;

@@ -1,11 +1,11 @@
 #include "editor/win32/services/EditorServices.h"
 
+#include "common/win32/ClipboardText.h"
 #include "common/win32/Registry.h"
 #include "common/win32/ShellLink.h"
 
 #include <shobjidl.h>
 
-#include <cstring>
 
 namespace qv::win32 {
 
@@ -108,39 +108,15 @@ std::optional<std::string> EditorServices::ClipboardText() {
     if (!clipboard.IsOpen()) {
         return std::nullopt;
     }
-    HANDLE data = ::GetClipboardData(CF_TEXT);
-    if (data == nullptr) {
-        return std::nullopt;
-    }
-    const auto* text = static_cast<const char*>(::GlobalLock(data));
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    // Bounded by the block's size: clipboard text from another program need not end in a zero.
-    const SIZE_T size = ::GlobalSize(data);
-    std::string result(text, strnlen(text, size));
-    ::GlobalUnlock(data);
-    return result;
+    return ClipboardUnicodeText();
 }
 
-void EditorServices::SetClipboardText(const std::string& text) {
+bool EditorServices::SetClipboardText(const std::string& text) {
     OpenClipboardScope clipboard(clipboardOwner_);
     if (!clipboard.IsOpen()) {
-        return;
+        return false;
     }
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (block == nullptr) {
-        return;
-    }
-    if (void* target = ::GlobalLock(block)) {
-        std::memcpy(target, text.c_str(), text.size() + 1);
-        ::GlobalUnlock(block);
-        ::EmptyClipboard();
-        if (::SetClipboardData(CF_TEXT, block) != nullptr) {
-            return;
-        }
-    }
-    ::GlobalFree(block);
+    return PutClipboardText(text);
 }
 
 } // namespace qv::win32

@@ -43,7 +43,7 @@ class EditorServices : public editor::DocumentFiles,
     std::optional<editor::ShortcutInfo> ReadShortcut(const std::string& path) override;
 
     std::optional<std::string> ClipboardText() override;
-    void SetClipboardText(const std::string& text) override;
+    bool SetClipboardText(const std::string& text) override;
 
   private:
     HWND clipboardOwner_ = nullptr;

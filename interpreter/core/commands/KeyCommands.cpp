@@ -36,7 +36,7 @@ TSendKey::Result TSendKey::Send(const std::string& keyText) {
             return {keyboard_.CallKeyLibrary(keyText.substr(0, LibraryTextLimit)), std::nullopt};
     }
     const logic::KeyboardLayout layout{
-        [this](char c) { return keyboard_.KeyScan(c); },
+        [this](char16_t c) { return keyboard_.KeyScan(c); },
         [this](std::uint32_t key) { return keyboard_.ScanCodeOf(key); }};
     std::vector<logic::KeyEvent> burst;
     const logic::SendResult sent =

@@ -87,7 +87,7 @@ void StartWaited(Session& session, const logic::LaunchRequest& request) {
     if (session.Ended())
         return;
     switch (session.services.programs.StartWaited(request.file, request.parameters, request.folder,
-                                                  logic::WaitedShowCode)) {
+                                                  request.showCode)) {
     case ProgramPort::WaitedStart::Started:
         session.AppendStatus(std::string(logic::WaitingForCloseText));
         session.SetTimerEnabled(TimerId::WaitforClose, true);

@@ -1,10 +1,14 @@
 #include "interpreter/win32/services/Win32Keyboard.h"
 
 #include "common/win32/ProgramFolder.h"
+#include "common/win32/Utf16.h"
+#include "language/Encoding.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace qv::win32 {
@@ -14,18 +18,39 @@ void Win32Keyboard::SendKeyEvents(const std::vector<logic::KeyEvent>& events) {
     for (std::size_t i = 0; i < events.size(); ++i) {
         INPUT& input = inputs[i];
         input.type = INPUT_KEYBOARD;
-        input.ki.wVk = events[i].virtualKey;
-        input.ki.wScan = events[i].scanCode;
-        // The event's flag bits are the system's own (1 extended, 2 key up).
-        input.ki.dwFlags = events[i].flags & (KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP);
+        // The event's flag bits are the system's own (1 extended, 2 key up, 4 Unicode).
+        input.ki.dwFlags =
+            events[i].flags & (KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP | KEYEVENTF_UNICODE);
+        if ((events[i].flags & KEYEVENTF_UNICODE) != 0) {
+            input.ki.wScan = events[i].unicode;
+        } else {
+            input.ki.wVk = events[i].virtualKey;
+            input.ki.wScan = events[i].scanCode;
+        }
     }
     if (!inputs.empty()) {
         ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     }
 }
 
-std::int16_t Win32Keyboard::KeyScan(char c) {
-    return static_cast<std::int16_t>(::VkKeyScanA(c));
+std::int16_t Win32Keyboard::KeyScan(char16_t c) {
+    const SHORT value = ::VkKeyScanW(static_cast<wchar_t>(c));
+    if (c < 0x80 || value == -1) {
+        return static_cast<std::int16_t>(value);
+    }
+    // Some systems answer for a character the layout lacks with a look-alike's key (Σ as S, ж
+    // as "?"): only a key that types the character itself counts, else it goes as Unicode.
+    BYTE state[256] = {};
+    const int shift = (value >> 8) & 0xFF;
+    state[VK_SHIFT] = (shift & 1) != 0 ? 0x80 : 0;
+    state[VK_CONTROL] = (shift & 2) != 0 ? 0x80 : 0;
+    state[VK_MENU] = (shift & 4) != 0 ? 0x80 : 0;
+    const UINT key = static_cast<UINT>(value & 0xFF);
+    wchar_t typed[4] = {};
+    // Flag 4: the keyboard's dead-key state stays as it was.
+    const int count = ::ToUnicode(key, ::MapVirtualKeyW(key, MAPVK_VK_TO_VSC), state, typed, 4, 4);
+    return count == 1 && typed[0] == static_cast<wchar_t>(c) ? static_cast<std::int16_t>(value)
+                                                             : std::int16_t{-1};
 }
 
 std::uint32_t Win32Keyboard::ScanCodeOf(std::uint32_t virtualKey) {
@@ -56,10 +81,18 @@ int Win32Keyboard::CallKeyLibrary(const std::string& keyText) {
     if (!LoadKeyLibrary()) {
         return -1;
     }
+    // The library predates UTF-8: it takes the PC's legacy code page. A key text that has no
+    // exact form there is not handed over at all rather than as look-alikes or "?".
+    const std::optional<std::wstring> wide = Widen(keyText);
+    const std::optional<std::string> bytes =
+        wide ? ToCodePage(*wide, LegacyCodePage()) : std::nullopt;
+    if (!bytes) {
+        return -1;
+    }
     std::array<unsigned char, 256> text{};
-    const std::size_t length = std::min<std::size_t>(keyText.size(), 255);
+    const std::size_t length = std::min<std::size_t>(bytes->size(), 255);
     text[0] = static_cast<unsigned char>(length);
-    std::memcpy(text.data() + 1, keyText.data(), length);
+    std::memcpy(text.data() + 1, bytes->data(), length);
     return send_(text.data());
 }
 

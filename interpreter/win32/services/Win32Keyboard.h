@@ -11,7 +11,7 @@ inline constexpr const char* KeyLibraryName = "FW32SNDKEY.Dll";
 class Win32Keyboard : public interp::KeyboardPort {
   public:
     void SendKeyEvents(const std::vector<logic::KeyEvent>& events) override;
-    std::int16_t KeyScan(char c) override;
+    std::int16_t KeyScan(char16_t c) override;
     std::uint32_t ScanCodeOf(std::uint32_t virtualKey) override;
     bool LoadKeyLibrary() override;
     int CallKeyLibrary(const std::string& keyText) override;

@@ -1,6 +1,7 @@
 #include "interpreter/win32/services/Win32WindowList.h"
 
 #include "common/win32/Owners.h"
+#include "common/win32/Utf16.h"
 
 #include <windows.h>
 
@@ -54,10 +55,8 @@ std::vector<interp::WindowEntry> Win32WindowList::TopLevelWindows(bool visibleOn
         if (visibleOnly && !::IsWindowVisible(window)) {
             continue;
         }
-        char title[TitleLength + 1] = {};
-        const int length = ::GetWindowTextA(window, title, sizeof(title));
-        windows.push_back({std::string(title, length > 0 ? static_cast<std::size_t>(length) : 0),
-                           reinterpret_cast<std::uintptr_t>(window)});
+        windows.push_back(
+            {WindowTitle(window, TitleLength), reinterpret_cast<std::uintptr_t>(window)});
     }
     return windows;
 }

@@ -62,7 +62,7 @@ bool IsListBox(HWND list) {
 
 // The system carries a list box's texts across processes itself (the wizard's list keeps
 // LBS_HASSTRINGS so that it does), in wide characters as Wine passes them between processes;
-// they come back in the ANSI code page the editor wrote them in.
+// they come back in UTF-8, the code page of both programs.
 bool ReadListBoxRows(HWND list, std::string& rows) {
     DWORD_PTR count = 0;
     if (!SendBounded(list, LB_GETCOUNT, 0, 0, count))
@@ -80,7 +80,7 @@ bool ReadListBoxRows(HWND list, std::string& rows) {
             length >= CellBytes)
             return false;
         const int bytes =
-            WideCharToMultiByte(CP_ACP, 0, cell.data(), static_cast<int>(length), text.data(),
+            WideCharToMultiByte(CP_UTF8, 0, cell.data(), static_cast<int>(length), text.data(),
                                 static_cast<int>(text.size()), nullptr, nullptr);
         rows.append(text.data(), bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
         rows += '\n';

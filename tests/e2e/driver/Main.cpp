@@ -433,6 +433,15 @@ bool StepHoldFile(const Args& args, Session&) {
     return true;
 }
 
+// Another program holding the clipboard: it stays open until the driver ends.
+bool StepHoldClipboard(const Args&, Session&) {
+    if (!OpenClipboard(nullptr)) {
+        Report("cannot open the clipboard");
+        return false;
+    }
+    return true;
+}
+
 // Waits until no window of that name is visible any more (a dialog that closes itself).
 bool StepWaitUnseen(const Args& args, Session& session) {
     DWORD start = GetTickCount();
@@ -567,6 +576,7 @@ const Step Steps[] = {
     {"rows", 2, 3, StepRows},
     {"wait-unseen", 2, 2, StepWaitUnseen},
     {"hold-file", 1, 1, StepHoldFile},
+    {"hold-clipboard", 0, 0, StepHoldClipboard},
     {"time-rows", 4, 4, StepTimeRows},
     {"command", 2, 2, StepCommand},
     {"select", 3, 3, StepSelect},
@@ -635,6 +645,7 @@ int Usage() {
         "  check WINDOW CONTROL 0|1    tick or clear a check box\n"
         "  wait-unseen WINDOW MS       wait until no window WINDOW is visible\n"
         "  hold-file PATH              keep PATH open, unshared, until the driver ends\n"
+        "  hold-clipboard              keep the clipboard open until the driver ends\n"
         "  rows WINDOW LIST [FILE]     a list view's rows, columns separated by TAB\n"
         "  time-rows WINDOW LIST N MS  wait for N rows; print the ms since the last\n"
         "                              wait-window (else since the start)\n"

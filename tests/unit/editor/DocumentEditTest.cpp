@@ -149,6 +149,20 @@ TEST_F(DocumentEdit, PasteOfForeignTextAddsNothingButRefreshes) {
     EXPECT_EQ(Commands(), (Lines{"DEL A", "WAIT 5", "LOGOFF", "SHUTDOWN"}));
 }
 
+// Another program holding the clipboard: the rows would be lost if Cut deleted them.
+TEST_F(DocumentEdit, CutKeepsTheRowsWhenTheClipboardRefusesThem) {
+    Load({"LOGOFF", "DEL A"});
+    host.clipboardHeld = true;
+    Select({1}, 1);
+    EXPECT_FALSE(doc.Cut());
+    EXPECT_FALSE(doc.Copy());
+    EXPECT_EQ(Commands(), (Lines{"LOGOFF", "DEL A"}));
+    EXPECT_FALSE(doc.State().Modified);
+    host.clipboardHeld = false;
+    EXPECT_TRUE(doc.Cut());
+    EXPECT_EQ(Commands(), (Lines{"LOGOFF"}));
+}
+
 TEST_F(DocumentEdit, CutAndDeleteRemoveTitledSelectedRows) {
     Load({"LOGOFF", "DEL A", "DEL B", "DEL C"});
     Select({1, 3, EndRow()}, 3);
@@ -181,13 +195,22 @@ TEST_F(DocumentEdit, DroppedFilesBecomeLoadLinesInDropOrder) {
     EXPECT_EQ(Titles()[2], "A.lnk");
 }
 
-TEST_F(DocumentEdit, SavingAnEmptyScriptDeletesItsFiles) {
+// Removing both files is asked first, with their names; nothing is removed before.
+TEST_F(DocumentEdit, SavingAnEmptyScriptAsksThenDeletesItsFiles) {
     Load({"LOGOFF"});
     host.AddFile("C:\\WINDOWS\\test.qvc", "x");
     Select({0}, 0);
     doc.Delete();
     ASSERT_TRUE(doc.State().Modified);
-    const SaveOutcome outcome = doc.Save();
+    const SaveOutcome asked = doc.Save();
+    EXPECT_EQ(asked.status, Status::ConfirmDelete);
+    EXPECT_NE(asked.message.find(ScriptPath + "\r\nC:\\WINDOWS\\test.qvc"), std::string::npos)
+        << asked.message;
+    EXPECT_EQ(host.removed, Lines{});
+    EXPECT_FALSE(doc.AnswerSavePrompt(PromptAnswer::Yes).proceed);
+    EXPECT_EQ(host.removed, Lines{});
+
+    const SaveOutcome outcome = doc.DeleteEmptyScript();
     EXPECT_EQ(outcome.status, Status::Deleted);
     EXPECT_EQ(host.removed, (Lines{ScriptPath, "C:\\WINDOWS\\test.qvc"}));
     EXPECT_EQ(host.compiled, Lines{});
@@ -199,7 +222,8 @@ TEST_F(DocumentEdit, SavingAnEmptyScriptDeletesItsFiles) {
 
     host.AddFile(ScriptPath, "LOGOFF\r\n");
     host.failRemoves.insert(FakeDocumentHost::Key(ScriptPath));
-    EXPECT_EQ(doc.Save().status, Status::Failed);
+    EXPECT_EQ(doc.Save().status, Status::ConfirmDelete);
+    EXPECT_EQ(doc.DeleteEmptyScript().status, Status::Failed);
     EXPECT_TRUE(host.File(ScriptPath));
 }
 

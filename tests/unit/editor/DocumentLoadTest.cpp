@@ -210,6 +210,44 @@ TEST_F(DocumentLoad, SelectorCodesNameTheirScripts) {
         EXPECT_FALSE(doc.SelectorChecked(static_cast<Selector>(s)));
 }
 
+// User and computer names in any script match their script's file name in any case.
+TEST_F(DocumentLoad, NamesOutsideAsciiFindTheirSelector) {
+    host.userName = "Łukasz";
+    host.computerName = "ΓΡΑΦΕΙΟ";
+    const std::pair<const char*, Selector> cases[] = {
+        {"D:\\Net\\ŁUKASZ.qvs", Selector::UserName},
+        {"D:\\Net\\łukasz.QVS", Selector::UserName},
+        {"D:\\Net\\γραφειο.qvs", Selector::ComputerName},
+    };
+    for (const auto& [name, selector] : cases) {
+        doc.LoadScript(name);
+        EXPECT_TRUE(doc.SelectorChecked(selector)) << name;
+    }
+    doc.LoadScript("U");
+    EXPECT_EQ(doc.State().CurrentFile, "C:\\WINDOWS\\Łukasz.QVS");
+}
+
+// A script an earlier version wrote in the PC's code page reads with its letters; the status
+// bar says so, and the next save writes UTF-8. A UTF-8 script, with or without its mark, loads
+// without a word.
+TEST_F(DocumentLoad, AnOlderScriptIsConvertedOnReadingAndSavedAsUtf8) {
+    host.AddFile(ScriptPath, "LOAD C:\\Caf\xe9\\R\xe9sum\xe9.exe\r\nCLOSE Fen\xeatre \x80\r\n");
+    const LoadReport report = doc.OpenScript(ScriptPath);
+    EXPECT_TRUE(report.Clean());
+    EXPECT_EQ(report.notice, ConvertedScriptNotice);
+    EXPECT_EQ(Titles(), (Lines{"Résumé.exe", "Close  Fenêtre €"}));
+    doc.AddLine("LOGOFF");
+    ASSERT_EQ(doc.Save().status, SaveOutcome::Status::Written);
+    EXPECT_EQ(*host.File(ScriptPath), "LOAD C:\\Café\\Résumé.exe\r\nCLOSE Fenêtre €\r\nLOGOFF\r\n");
+    EXPECT_TRUE(doc.OpenScript(ScriptPath).notice.empty());
+
+    host.AddFile(ScriptPath, "\xEF\xBB\xBF"
+                             "CLOSE Σημειωματάριο\r\n");
+    const LoadReport marked = doc.OpenScript(ScriptPath);
+    EXPECT_TRUE(marked.notice.empty());
+    EXPECT_EQ(Commands(), (Lines{"CLOSE Σημειωματάριο"}));
+}
+
 TEST_F(DocumentLoad, BareNamesAreLookedForInTheWindowsFolderThenTheProgramFolder) {
     host.AddLines("C:\\Program Files\\Quorvel\\Common.QVS", {"LOGOFF"});
     doc.LoadScript("M");
@@ -251,6 +289,8 @@ TEST_F(DocumentLoad, AScriptThatCannotBeReadIsNeverReplacedOrDeleted) {
     const LoadReport report = doc.OpenScript(ScriptPath);
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_NE(report.problems[0].find("could not be read"), std::string::npos);
+    // Said in a message box, not only in the status bar.
+    EXPECT_EQ(report.unreadable.find(ScriptPath + " could not be read"), 0u) << report.unreadable;
     EXPECT_EQ(doc.CommandCount(), 0u);
 
     EXPECT_EQ(doc.Save().status, SaveOutcome::Status::Failed);

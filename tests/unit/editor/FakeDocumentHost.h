@@ -50,6 +50,7 @@ class FakeDocumentHost : public DocumentFiles,
     int iconClears = 0;
 
     std::optional<std::string> clipboard;
+    bool clipboardHeld = false; // another program holds the clipboard: nothing can be put on it
 
     std::vector<std::string> compiled;
     std::string compileError;
@@ -81,7 +82,12 @@ class FakeDocumentHost : public DocumentFiles,
     void ClearIcons() override;
 
     std::optional<std::string> ClipboardText() override { return clipboard; }
-    void SetClipboardText(const std::string& text) override { clipboard = text; }
+    bool SetClipboardText(const std::string& text) override {
+        if (clipboardHeld)
+            return false;
+        clipboard = text;
+        return true;
+    }
 
     std::string CompileSavedScript(const std::string& sourcePath) override;
 

@@ -76,6 +76,15 @@ TEST(ImportLog, AMissingLogIsEmptyAndAnUnreadableOneAnError) {
     read = ReadImportLog(disk, path);
     EXPECT_EQ(read.lines, (std::vector<std::string>{"a", "REG:b=c"}));
 
+    // A log an earlier version wrote in the PC's code page reads with its letters, beside the
+    // names of any script this one writes.
+    disk.AddFile(path, "C:\\Q\\Startup\\Caf\xe9.lnk\r\n");
+    EXPECT_EQ(ReadImportLog(disk, path).lines,
+              (std::vector<std::string>{"C:\\Q\\Startup\\Café.lnk"}));
+    ASSERT_TRUE(WriteImportLog(disk, path, {"C:\\Q\\Startup\\Café ☕.lnk"}).ok);
+    EXPECT_EQ(ReadImportLog(disk, path).lines,
+              (std::vector<std::string>{"C:\\Q\\Startup\\Café ☕.lnk"}));
+
     disk.failReads.insert(FakeInstallHost::Key(path));
     read = ReadImportLog(disk, path);
     EXPECT_FALSE(read.ok);

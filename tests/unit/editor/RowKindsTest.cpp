@@ -21,6 +21,8 @@ TEST(ProperCase, WordsStartUpperCase) {
         {"NOTEPAD.EXE", "Notepad.exe"},
         {"  two  blanks ", "Two  Blanks"},
         {"x", "X"},
+        {"ÉLAN łódź.EXE", "Élan Łódź.exe"},
+        {"ΑΡΧΕΊΟ ж", "Αρχείο Ж"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProperCase(c.text), c.title) << c.text;

@@ -126,22 +126,24 @@ TEST(RunProgramModel, ReadsALineAndWritesItBack) {
     }
 }
 
-TEST(RunProgramModel, OkChecksAndOrdersTheTimeWindow) {
+// An end before the start is a window across midnight and is kept as entered; equal times
+// would never start the program and are refused.
+TEST(RunProgramModel, OkChecksTheTimeWindow) {
     struct Case {
         const char* tag;
         const char *b1, *b2;
-        bool invalid;
+        std::string_view invalid; // the message; empty: accepted
         const char *afterB1, *afterB2;
     };
     const Case cases[] = {
-        {"in order", "0800", "1700", false, "0800", "1700"},
-        {"end before start is exchanged", "1700", "0800", false, "0800", "1700"},
-        {"equal times", "1200", "1200", false, "1200", "1200"},
-        {"the optional first digit", "800", "1230", false, "0800", "1230"},
-        {"hour 24", "2400", "0100", true, "2400", "0100"},
-        {"minute 60", "0860", "0900", true, "0860", "0900"},
-        {"an empty box", "", "0900", true, "", "0900"},
-        {"letters", "12ab", "1300", true, "12ab", "1300"},
+        {"in order", "0800", "1700", "", "0800", "1700"},
+        {"end before start runs across midnight", "1700", "0800", "", "1700", "0800"},
+        {"equal times", "1200", "1200", EmptyTimeWindowText, "1200", "1200"},
+        {"the optional first digit", "800", "1230", "", "0800", "1230"},
+        {"hour 24", "2400", "0100", InvalidTimeText, "2400", "0100"},
+        {"minute 60", "0860", "0900", InvalidTimeText, "0860", "0900"},
+        {"an empty box", "", "0900", InvalidTimeText, "", "0900"},
+        {"letters", "12ab", "1300", InvalidTimeText, "12ab", "1300"},
     };
     FakeDialogHost host;
     for (const Case& c : cases) {
@@ -150,15 +152,12 @@ TEST(RunProgramModel, OkChecksAndOrdersTheTimeWindow) {
         model.BetweenClick(true);
         model.B1 = c.b1;
         model.B2 = c.b2;
-        const std::optional<std::string_view> message = model.Button1Click();
-        EXPECT_EQ(message.has_value(), c.invalid) << c.tag;
-        if (message) {
-            EXPECT_EQ(*message, "Invalid Time") << c.tag;
-        }
+        EXPECT_EQ(model.Button1Click().value_or(""), c.invalid) << c.tag;
         EXPECT_EQ(model.B1, c.afterB1) << c.tag;
         EXPECT_EQ(model.B2, c.afterB2) << c.tag;
     }
     RunProgramModel unchecked(host);
+    unchecked.Edit1Change("a.exe");
     unchecked.B1 = "9999";
     EXPECT_FALSE(unchecked.Button1Click()) << "the boxes are not read while Between is off";
 }

@@ -92,9 +92,30 @@ TEST_F(CompiledScriptTest, CompiledTextReadsBackToTheSameLines) {
     const ReadResult read = ReadCompiledScript(file, *cipher);
     ASSERT_EQ(read.status, ReadResult::Status::Ok);
     Lines expected = {" - " + std::to_string(93 * 213) + "~;~Dev2378~;~Ver@0002~;~"};
-    expected.insert(expected.end(), source.begin(), source.end());
+    expected.insert(expected.end(), source.begin(), source.end() - 1);
+    // A line an earlier version wrote in its single-byte code page comes back as UTF-8.
+    expected.push_back("\u00e9t\u00e9");
     expected.push_back("");
     EXPECT_EQ(read.lines, expected);
+}
+
+// Names in the scripts users write come back byte for byte; the check number counts bytes, as
+// it always did, and the reader does not look at it.
+TEST_F(CompiledScriptTest, LatinGreekAndCyrillicLinesReadBackUnchanged) {
+    const Lines source = {"COPY C:\\Łódź\\źródło.txt > C:\\日本語\\",
+                          "LOAD C:\\Tools\\viewer.exe {Αρχείο}",
+                          "WAIT FOR WINDOW Αρχείο - "
+                          "Σημειωματάριο",
+                          "CLOSE Блокнот", "SENDKEYS \"Éditeur\",\"ça{ENTER}\""};
+    std::string sourceText;
+    for (const std::string& line : source)
+        sourceText += line + "\r\n";
+    const ReadResult read = ReadCompiledScript(CompiledFileBytes(sourceText, *cipher), *cipher);
+    ASSERT_EQ(read.status, ReadResult::Status::Ok);
+    Lines expected = SplitScript(BuildPlainScript(source));
+    EXPECT_EQ(read.lines, expected);
+    ASSERT_EQ(read.lines.size(), source.size() + 2);
+    EXPECT_EQ(read.lines[2], source[1]);
 }
 
 TEST_F(CompiledScriptTest, FileFromSourceTextEndsWithItsLineEndAndReadsBack) {

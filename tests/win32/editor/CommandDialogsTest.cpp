@@ -87,7 +87,8 @@ TEST_F(RunDialog, AddsTheLineOfEveryControlSetAndEnablesAsTheUserGoes) {
               "LOAD C:\\Apps\\Mail.exe {-q} [min]<R15> (08001230)");
 }
 
-TEST_F(RunDialog, EditingShowsTheLineAndOkOrdersTheTimeWindow) {
+// An end before the start is a window across midnight: OK keeps it as it stands.
+TEST_F(RunDialog, EditingShowsTheLineAndOkKeepsAWindowAcrossMidnight) {
     TfrmConfigRun form(loop, nullptr, links, "LOAD AND WAIT C:\\A.EXE [hide] <R> (17000800)");
     HWND window = form.Handle();
     EXPECT_EQ(TextOf(window, ids::Edit1), "C:\\A.EXE");
@@ -103,7 +104,7 @@ TEST_F(RunDialog, EditingShowsTheLineAndOkOrdersTheTimeWindow) {
     EXPECT_TRUE(Enabled(window, ids::Button1));
     ASSERT_TRUE(PressIn(form, ids::Button1));
     EXPECT_EQ(form.Model().BuildLine(DialogUse::Edit),
-              "LOAD AND WAIT C:\\A.EXE [hide] <R> (08001700)");
+              "LOAD AND WAIT C:\\A.EXE [hide] <R> (17000800)");
 }
 
 TEST_F(RunDialog, ConvertsAShortcutAndPutsItBack) {

@@ -1,9 +1,12 @@
+#include "common/win32/Utf16.h"
 #include "interpreter/core/SendKey.h"
 #include "interpreter/win32/services/Win32Keyboard.h"
 #include "interpreter/win32/services/Win32WindowList.h"
 #include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace qv::win32 {
 namespace {
@@ -17,8 +20,9 @@ class TypingTarget {
         frame_ =
             ::CreateWindowExA(0, "STATIC", "QV typing target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20,
                               20, 300, 120, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
-        edit_ = ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 5, 5, 280,
-                                  24, frame_, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        // A Unicode window, as most programs' are: it takes characters of any script as typed.
+        edit_ = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 5, 5,
+                                  280, 24, frame_, nullptr, ::GetModuleHandleW(nullptr), nullptr);
         // As a program's main window does: the focus it is given goes on to its edit box.
         ::SetPropA(frame_, "QvStaticProc",
                    reinterpret_cast<HANDLE>(::SetWindowLongPtrA(
@@ -72,6 +76,39 @@ TEST(Win32Keyboard, TypesAKeyTextIntoTheFocusedWindow) {
     EXPECT_EQ(result.value, 0);
     EXPECT_FALSE(result.fault);
     EXPECT_TRUE(PumpUntil([&] { return target.Text() == "abC1 "; })) << target.Text();
+}
+
+// Characters the layout has no key for arrive as themselves; the key language around them is
+// the same.
+TEST(Win32Keyboard, TypesCharactersOutsideTheLayout) {
+    Win32Keyboard keyboard;
+    Win32WindowList windows;
+    TypingTarget target;
+    const auto frame = reinterpret_cast<std::uintptr_t>(target.Frame());
+    ASSERT_TRUE(windows.BringWindowToFront(frame));
+    ::SetFocus(target.Edit());
+    PumpUntil([] { return false; }, 100);
+    interp::TSendKey sender(keyboard, windows);
+    const interp::TSendKey::Result result = sender.SendKeysTo("aΣж ☕x{BKSP}~b", frame);
+    EXPECT_EQ(result.value, 0);
+    EXPECT_FALSE(result.fault);
+    const auto wideText = [&target] {
+        wchar_t text[256] = {};
+        ::GetWindowTextW(target.Edit(), text, 256);
+        return std::wstring(text);
+    };
+    // A Unicode message loop, as the programs that take such keys run: a narrow one in this
+    // test's code page would turn the characters into look-alikes on their way.
+    const ULONGLONG end = ::GetTickCount64() + 3000;
+    while (wideText() != L"aΣж ☕B" && ::GetTickCount64() < end) {
+        MSG message{};
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        ::Sleep(5);
+    }
+    EXPECT_TRUE(wideText() == L"aΣж ☕B") << Narrow(wideText()).value_or("?");
 }
 
 TEST(Win32WindowList, AWindowBehindAnotherIsNotInFront) {

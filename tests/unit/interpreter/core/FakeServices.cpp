@@ -43,7 +43,7 @@ void FakeServices::SendKeyEvents(const std::vector<logic::KeyEvent>& events) {
     keyEvents.insert(keyEvents.end(), events.begin(), events.end());
 }
 
-std::int16_t FakeServices::KeyScan(char c) {
+std::int16_t FakeServices::KeyScan(char16_t c) {
     if (c >= 'a' && c <= 'z')
         return static_cast<std::int16_t>(c - 'a' + 'A');
     if (c >= 'A' && c <= 'Z')

@@ -121,7 +121,7 @@ class FakeServices : public AllServicePorts {
     bool RunsAboveOwnLevel(std::uintptr_t handle) override;
     // KeyboardPort
     void SendKeyEvents(const std::vector<logic::KeyEvent>& events) override;
-    std::int16_t KeyScan(char c) override;
+    std::int16_t KeyScan(char16_t c) override;
     std::uint32_t ScanCodeOf(std::uint32_t virtualKey) override;
     bool LoadKeyLibrary() override { return keyLibraryLoads; }
     int CallKeyLibrary(const std::string& keyText) override;

@@ -144,8 +144,8 @@ TEST_F(RunnerTest, LoadAndWaitHoldsTheRunUntilTheStartedProcessHasEnded) {
     // Parameters go to the program as written, marks and all.
     EXPECT_EQ(started.parameters, "/S /Dir=C:\\Apps %TEMP% & x");
     EXPECT_EQ(started.folder, "C:\\SETUP\\");
-    // In the normal window state, whatever the line says, as the wait always started it.
-    EXPECT_EQ(started.showCode, 1);
+    // In the window state the line chose.
+    EXPECT_EQ(started.showCode, 0);
     EXPECT_EQ(host.status, "Loading File...\rC:\\SETUP\\INSTALL.EXE\r\nWaiting for the program to "
                            "Close...");
     EXPECT_TRUE(host.armed[WaitforClose]);

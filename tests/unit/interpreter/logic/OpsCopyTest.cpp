@@ -428,11 +428,65 @@ TEST_F(OpsCopy, FolderFailuresShareOneHeader) {
                               " '5 - c:\\s\\3.txt > d:\\t\\3.txt'\r\n");
 }
 
-TEST_F(OpsCopy, WildcardSourceIsASingleFileThatFails) {
-    disk.AddFile("c:\\data\\a.txt");
-    const CopyOutcome outcome = Copy("COPY c:\\data\\*.txt>d:\\x\\");
-    EXPECT_EQ(outcome.failed, 1);
-    EXPECT_TRUE(StartsWith(outcome.report, "Copy Failed (202) In Script File : "));
+// The editor offers "file or wildcard" as a COPY source: each matching file is copied as a
+// single file, its switches applied to each.
+TEST_F(OpsCopy, WildcardSourceCopiesEveryMatchingFile) {
+    struct Case {
+        const char* tag;
+        const char* line;
+        std::vector<std::string> targets;
+        int skipped, failed;
+    };
+    const Case cases[] = {
+        {"into a folder", "COPY c:\\data\\*.txt>d:\\x\\", {"d:\\x\\a.txt", "d:\\x\\b.txt"}, 0, 0},
+        {"a folder without its backslash",
+         "COPY c:\\data\\?.txt>d:\\x",
+         {"d:\\x\\a.txt", "d:\\x\\b.txt"},
+         0,
+         0},
+        {"star dot star takes names without a dot",
+         "COPY c:\\data\\*.*>d:\\x\\",
+         {"d:\\x\\a.txt", "d:\\x\\b.txt", "d:\\x\\c.log", "d:\\x\\readme"},
+         0,
+         0},
+        {"do not overwrite applies to each",
+         "COPY c:\\data\\*.txt>d:\\old\\ /DNO",
+         {"d:\\old\\b.txt"},
+         1,
+         0},
+        {"nothing matches", "COPY c:\\data\\*.doc>d:\\x\\", {}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        disk = FakeDisk();
+        view = FakeView();
+        for (const char* name : {"a.txt", "b.TXT", "c.log", "readme"})
+            disk.AddFile(std::string("c:\\data\\") + name);
+        disk.AddFolder("c:\\data\\sub.txt");
+        disk.AddFolder("d:\\x");
+        disk.AddFile("d:\\old\\a.txt");
+        const CopyOutcome outcome = Copy(c.line);
+        EXPECT_EQ(Targets(), c.targets) << c.tag;
+        EXPECT_EQ(outcome.skipped, c.skipped) << c.tag;
+        EXPECT_EQ(outcome.failed, c.failed) << c.tag;
+        EXPECT_EQ(outcome.report.empty(), c.failed == 0) << c.tag;
+    }
+    EXPECT_EQ(Copy("COPY c:\\data\\*.doc>d:\\x\\").report,
+              "Copy Failed (202) In Script File : C:\\SCRIPTS\\common.qvc\r\nLine : 4 'COPY "
+              "c:\\a>d:\\x'\r\n2 - c:\\data\\*.doc to d:\\x\\\r\n");
+}
+
+TEST_F(OpsCopy, WildcardCopyStopsWithNextOrCancel) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        disk.AddFile(std::string("c:\\data\\") + name);
+    view.filesAllowed = 1;
+    EXPECT_TRUE(Copy("COPY c:\\data\\*.txt>d:\\x\\").stopped);
+    EXPECT_EQ(Targets(), (std::vector<std::string>{"d:\\x\\a.txt", "d:\\x\\b.txt"}));
+    disk.copies.clear();
+    disk.AddFile("d:\\y\\b.txt");
+    view.filesAllowed = 1000;
+    view.answers = {ReplaceAnswer::Cancel};
+    EXPECT_TRUE(Copy("COPY c:\\data\\*.txt>d:\\y\\ /CIE").cancelled);
+    EXPECT_EQ(Targets(), (std::vector<std::string>{"d:\\y\\a.txt"}));
 }
 
 TEST_F(OpsCopy, StatusTextsShowWhatIsCopied) {

@@ -33,6 +33,11 @@ TEST(OpsSendKeyLine, LineGivesCaptionAndKeysCutTo255) {
     const std::string longKeys(300, 'k');
     EXPECT_EQ(ParseSendKeysLine("SENDKEYS \"x\",\"" + longKeys + "\"").keys,
               longKeys.substr(0, 255));
+    // Characters, not bytes, and never half of one.
+    std::string greek;
+    for (int i = 0; i < 300; ++i)
+        greek += "\u03a9";
+    EXPECT_EQ(ParseSendKeysLine("SENDKEYS \"x\",\"" + greek + "\"").keys, greek.substr(0, 510));
     EXPECT_EQ(ParseSendKeysLine("SENDKEYS \"only\"").keys, "");
     EXPECT_EQ(ParseSendKeysLine("SENDKEYS").caption, "");
 }
@@ -51,13 +56,14 @@ TEST(OpsSendKeyLine, TokenTableHasItsEntriesInOrder) {
 // A US-like layout: capitals and "{", "}", "@" need Shift; one character needs Ctrl+Alt.
 KeyboardLayout TestLayout() {
     KeyboardLayout layout;
-    layout.vkKeyScan = [](char c) -> std::int16_t {
+    layout.vkKeyScan = [](char16_t c) -> std::int16_t {
         if (c >= 'a' && c <= 'z')
             return static_cast<std::int16_t>(c - 'a' + 'A');
         if (c >= 'A' && c <= 'Z')
             return static_cast<std::int16_t>(0x100 | c);
-        const std::map<char, std::int16_t> others = {{'@', 0x132}, {'{', 0x1DB}, {'}', 0x1DD},
-                                                     {'^', 0x136}, {'~', 0x1C0}, {'\x80', 0x645}};
+        const std::map<char16_t, std::int16_t> others = {{'@', 0x132}, {'{', 0x1DB},
+                                                         {'}', 0x1DD}, {'^', 0x136},
+                                                         {'~', 0x1C0}, {u'\u20ac', 0x645}};
         const auto found = others.find(c);
         return found == others.end() ? std::int16_t{-1} : found->second;
     };
@@ -110,8 +116,9 @@ TEST(OpsSendKeyText, ModifiersAndNamedKeysMakeTheseEvents) {
           {'A', 0x1E, Up},
           {16, 0x2A, Up},
           {16, 0x2A, Up}}},
-        // Ctrl+Alt from the layout's shift state 6.
-        {"\x80",
+        // Ctrl+Alt from the layout's shift state 6; a character outside ASCII that the layout
+        // has a key for is typed by that key.
+        {"\u20ac",
          {{17, 0x1D, 0},
           {18, 0x38, 0},
           {'E', 0x12, 0},
@@ -134,6 +141,37 @@ TEST(OpsSendKeyText, ModifiersAndNamedKeysMakeTheseEvents) {
         EXPECT_FALSE(sent.result.fault) << c.keys;
         EXPECT_EQ(sent.events, c.events) << c.keys;
     }
+}
+
+// Characters the layout has no key for go as themselves, one UTF-16 unit per event pair, with
+// any pending modifier around them; the key language is the same.
+TEST(OpsSendKeyText, CharactersOutsideTheLayoutAreTypedAsUnicode) {
+    const std::uint32_t U = KeyEventUnicode;
+    const auto unit = [](std::uint16_t code, std::uint32_t flags) {
+        KeyEvent event;
+        event.unicode = code;
+        event.flags = flags;
+        return event;
+    };
+    struct Case {
+        const char* keys;
+        std::vector<KeyEvent> events;
+    };
+    const Case cases[] = {
+        {"\u03a3", {unit(0x03A3, U), unit(0x03A3, U | Up)}},
+        {"\u0416{ENTER}", {unit(0x0416, U), unit(0x0416, U | Up), {13, 0x1C, 0}, {13, 0x1C, Up}}},
+        {"\U0001F600",
+         {unit(0xD83D, U), unit(0xD83D, U | Up), unit(0xDE00, U), unit(0xDE00, U | Up)}},
+        {"^\u00e9", {{17, 0x1D, 0}, unit(0x00E9, U), unit(0x00E9, U | Up), {17, 0x1D, Up}}},
+        // A byte that is not UTF-8 types the replacement character.
+        {"\xff", {unit(0xFFFD, U), unit(0xFFFD, U | Up)}},
+    };
+    for (const Case& c : cases) {
+        const Sent sent = Send(c.keys);
+        EXPECT_FALSE(sent.result.fault) << c.keys;
+        EXPECT_EQ(sent.events, c.events) << c.keys;
+    }
+    EXPECT_EQ(KeyCount("\u0141\u00f3d\u017a\U0001F600{TAB}"), 6u);
 }
 
 TEST(OpsSendKeyText, FaultsEndTheTypingWhereTheyStand) {

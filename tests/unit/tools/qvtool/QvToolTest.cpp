@@ -59,6 +59,31 @@ TEST_F(QvTool, CompileThenDecompileGivesTheSourceLines) {
     EXPECT_EQ(err.str(), "");
 }
 
+// Sources are read as UTF-8 when they are, else in the legacy code page; the compiled file
+// holds UTF-8, and decompile prints it so.
+TEST_F(QvTool, SourcesInAnyEncodingCompileToUtf8) {
+    const struct {
+        const char* tag;
+        std::string bytes;
+    } sources[] = {
+        {"utf-8", "COPY C:\\Łódź\\*.* > C:\\日本語\\\r\nCLOSE Αρχείο\r\nWAIT 1\r\n"},
+        {"utf-8 with mark", "\xEF\xBB\xBF"
+                            "COPY C:\\Łódź\\*.* > C:\\日本語\\\r\nCLOSE Αρχείο\r\nWAIT 1\r\n"},
+    };
+    for (const auto& source : sources) {
+        const std::string src = Write("names.qvs", source.bytes);
+        ASSERT_EQ(Run({"compile", src}), ExitOk) << source.tag << err.str();
+        ASSERT_EQ(Run({"decompile", (dir / "names.qvc").string()}), ExitOk) << source.tag;
+        EXPECT_EQ(out.str(), "COPY C:\\Łódź\\*.* > C:\\日本語\\\nCLOSE Αρχείο\nWAIT 1\n")
+            << source.tag;
+    }
+    const std::string older = Write("older.qvs", "LOAD C:\\Caf\xe9\\R\xe9sum\xe9.exe\r\n");
+    ASSERT_EQ(Run({"compile", older}), ExitOk) << err.str();
+    ASSERT_EQ(Run({"decompile", (dir / "older.qvc").string()}), ExitOk);
+    EXPECT_EQ(out.str(), "LOAD C:\\Café\\Résumé.exe\n");
+    ASSERT_EQ(Run({"check", older}), ExitOk) << out.str();
+}
+
 TEST_F(QvTool, CompileWritesToTheGivenOutputAndReplacesIt) {
     const std::string src = Write("a.qvs", "RUN x.qvc");
     const std::string target = Write("target.qvc", "old contents");

@@ -80,6 +80,29 @@ TEST_F(WhatIf, LoadReportsStartOrSkipOnBothSidesOfEachBoundary) {
     }
 }
 
+// A start later than the end is a window across midnight; equal times never start anything.
+TEST_F(WhatIf, ATimeWindowAcrossMidnightStartsItsProgramAtNight) {
+    const std::string qvc = Script("night", "LOAD C:\\APPS\\BACKUP.EXE (22000600)\r\n"
+                                            "LOAD C:\\APPS\\NEVER.EXE (12001200)\r\n");
+    struct Case {
+        const char* at;
+        const char* backupLine;
+    };
+    const Case cases[] = {
+        {"2026-12-07 23:00", "would start C:\\APPS\\BACKUP.EXE"},
+        {"2026-12-08 05:59", "would start C:\\APPS\\BACKUP.EXE"},
+        {"2026-12-07 12:00", "skipped: outside 22:00 to 06:00"},
+        {"2026-12-07 06:00", "skipped: outside 22:00 to 06:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run({qvc, "--dry-run", "--at", c.at}), ExitOk) << err.str();
+        EXPECT_NE(LineOf(1).find(c.backupLine), std::string::npos) << c.at << "\n" << out.str();
+        EXPECT_NE(LineOf(2).find("skipped: outside 12:00 to 12:00"), std::string::npos)
+            << c.at << "\n"
+            << out.str();
+    }
+}
+
 TEST_F(WhatIf, LoadAndWaitNamesItsProgramAndParametersNotTheRestOfTheLine) {
     const std::string qvc = Script(
         "wait", "LOAD AND WAIT C:\\Z.EXE {/S} [min] (09001700)\r\nLOAD AND WAIT C:\\Y.EXE\r\n");
