@@ -4,6 +4,7 @@
 // only; every decision is the model's (editor/core/installation/Uninstall.h, QuietDeployment.h).
 // Exit codes: 0 removed, 1602 the person said No, 1603 a step failed.
 #include "common/win32/MessageBox.h"
+#include "editor/win32/installation/FolderSecurity.h"
 #include "editor/win32/installation/InstallServices.h"
 
 #include "common/win32/Com.h"
@@ -52,8 +53,9 @@ int Run() {
         return editor::ExitFailed;
     }
     editor::Uninstaller uninstaller(services.Ports(), *folder);
+    win32::FolderSecurity security;
     if (arguments.quiet) {
-        editor::DeploymentOutcome outcome = editor::QuietRemove(uninstaller, *folder);
+        editor::DeploymentOutcome outcome = editor::QuietRemove(uninstaller, *folder, security);
         if (!services.files.StartPendingRemovals()) {
             outcome.log.push_back("the uninstaller's own copy could not be removed: " +
                                   services.system.ProgramPath());
@@ -65,7 +67,10 @@ int Run() {
         return editor::ExitCancelled;
     }
     bool putBackFailed = false;
-    if (const std::size_t imported = uninstaller.ImportedCount(); imported > 0) {
+    if (const auto refusal = uninstaller.ImportLogRefusal(security)) {
+        Tell(*refusal, MB_ICONWARNING);
+        putBackFailed = true;
+    } else if (const std::size_t imported = uninstaller.ImportedCount(); imported > 0) {
         if (Ask(editor::Uninstaller::PutBackQuestion(imported), MB_ICONQUESTION) == IDYES) {
             const editor::PutBackReport report = uninstaller.PutBackImports();
             if (!report.failures.empty()) {
@@ -83,7 +88,7 @@ int Run() {
     const std::vector<editor::EffectFailure> failures = uninstaller.Remove(putBackFailed);
     Tell(editor::Uninstaller::DoneText(failures),
          failures.empty() ? MB_ICONINFORMATION : MB_ICONWARNING);
-    // Last, so that the helper that removes this program's own copy waits as briefly as it can.
+    // Last: this program's own copy goes now where it can, else at the next restart.
     if (!services.files.StartPendingRemovals()) {
         Tell("The uninstaller's own copy could not be removed; delete it by hand:\r\n" +
                  services.system.ProgramPath(),

@@ -31,6 +31,7 @@ class MessageLoop {
     // Ends the application: the loops stop once the current handler returns.
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return quitRequested_; }
+    int ExitCode() const { return exitCode_; }
 
   private:
     void Handle(MSG& message);

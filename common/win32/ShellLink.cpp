@@ -6,6 +6,7 @@
 #include "common/win32/SystemError.h"
 #include "common/win32/Utf16.h"
 
+#include <knownfolders.h>
 #include <objidl.h>
 #include <shlobj.h>
 #include <shobjidl.h>
@@ -51,6 +52,44 @@ std::string SystemMessage(HRESULT result) {
 
 } // namespace
 
+std::optional<std::string> KnownShellFolder(const std::string& name) {
+    struct Known {
+        const char* name;
+        const KNOWNFOLDERID* id;
+    };
+    static const Known folders[] = {
+        {"Desktop", &FOLDERID_Desktop},
+        {"Programs", &FOLDERID_Programs},
+        {"Startup", &FOLDERID_Startup},
+        {"Start Menu", &FOLDERID_StartMenu},
+        {"Personal", &FOLDERID_Documents},
+        {"Common Desktop", &FOLDERID_PublicDesktop},
+        {"Common Programs", &FOLDERID_CommonPrograms},
+        {"Common Startup", &FOLDERID_CommonStartup},
+        {"Common Start Menu", &FOLDERID_CommonStartMenu},
+    };
+    for (const Known& known : folders) {
+        if (::lstrcmpiA(known.name, name.c_str()) != 0) {
+            continue;
+        }
+        PWSTR wide = nullptr;
+        std::optional<std::string> path;
+        if (SUCCEEDED(::SHGetKnownFolderPath(*known.id, 0, nullptr, &wide)) && wide != nullptr) {
+            const int length =
+                ::WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+            if (length > 1) {
+                std::string text(static_cast<std::size_t>(length), '\0');
+                ::WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), length, nullptr, nullptr);
+                text.resize(static_cast<std::size_t>(length - 1));
+                path = std::move(text);
+            }
+        }
+        ::CoTaskMemFree(wide);
+        return path;
+    }
+    return std::nullopt;
+}
+
 std::string GetShellFolder(const std::string& name) {
     // The registry path is kept with its leading backslash for the message; the key is below it.
     const RegistryKey key(HKEY_CURRENT_USER, ShellFoldersKey + 1);
@@ -80,7 +119,12 @@ std::string CreateShellLink(const std::string& target, const std::string& descri
     const std::string name = folder.substr(0, split);
     const std::string subfolder = split == std::string::npos ? "" : folder.substr(split);
     // Before any shell object: an unknown folder writes nothing.
-    const std::string linkFolder = GetShellFolder(name) + subfolder;
+    return WriteShellLink(target, description, GetShellFolder(name) + subfolder,
+                          !subfolder.empty());
+}
+
+std::string WriteShellLink(const std::string& target, const std::string& description,
+                           const std::string& linkFolder, bool makeFolder) {
     const std::string linkPath = linkFolder + "\\" + LinkFileName(description);
 
     ComScope com;
@@ -99,7 +143,7 @@ std::string CreateShellLink(const std::string& target, const std::string& descri
     if (!description.empty()) {
         object.link->SetDescription(wideDescription->c_str());
     }
-    if (!subfolder.empty()) {
+    if (makeFolder) {
         // A folder that exists already, or cannot be made, is no error here; the save says.
         ::CreateDirectoryA(linkFolder.c_str(), nullptr);
     }

@@ -40,6 +40,17 @@ inline constexpr const char* ShellFoldersKey =
 // "Shell Folders" key. Throws RegistryError when the key or the value is missing or empty.
 std::string GetShellFolder(const std::string& name);
 
+// The path of a folder the shell knows by one of the names of "Shell Folders" ("Desktop",
+// "Programs", "Startup", "Common Programs", "Common Startup", ...), asked of the shell itself:
+// the legacy key is not kept up to date, and an elevated program's own view of it is the
+// elevating account's. Nothing for a name it does not know or a folder it cannot give.
+std::optional<std::string> KnownShellFolder(const std::string& name);
+
+// Writes a link to `target` named after `description` into the folder `linkFolder` (made first
+// when `makeFolder`); returns the link's path. Throws ShellLinkError as CreateShellLink does.
+std::string WriteShellLink(const std::string& target, const std::string& description,
+                           const std::string& linkFolder, bool makeFolder);
+
 // The link file's name for a description: its last path component with the extension (from
 // the last ".") replaced by ".lnk", or "lnk" appended after a final "." with no extension.
 std::string LinkFileName(const std::string& description);

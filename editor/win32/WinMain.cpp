@@ -46,7 +46,7 @@ int Run(int showCommand) {
         return 1;
     }
     view.Start(showCommand);
-    return loop.QuitRequested() ? 0 : loop.Run();
+    return loop.QuitRequested() ? loop.ExitCode() : loop.Run();
 }
 
 } // namespace

@@ -98,7 +98,9 @@ installed_problems() {
     install_reg_value "$source_key" EventMessageFile | grep -qiF "$at\\qvrun.exe" ||
         problems+=" the event source"
     for link in "Quorvel Developer" Quorvel "Read Me" "Uninstall Quorvel"; do
-        [ -f "$(e2e_shell_folder Programs)/Quorvel/$link.lnk" ] || problems+=" the shortcut $link"
+        # The program group is all users': the shell's Common Programs folder.
+        [ -f "$(e2e_unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')/Quorvel/$link.lnk" ] ||
+            problems+=" the shortcut $link"
     done
     [ -f "$(e2e_unix_path 'C:\windows\qvremove.exe')" ] || problems+=" C:\\windows\\qvremove.exe"
     echo "$problems"
@@ -175,15 +177,16 @@ declined_remove() {
 silent_remove() {
     local name=silent-remove rc problems=""
     rc=$(run_to_end 'C:\windows\qvremove.exe' "$folder" /S)
-    for _ in $(seq 1 40); do
-        [ -f "$(e2e_unix_path 'C:\windows\qvremove.exe')" ] || break
-        sleep 0.5
-    done
     as_before $name || problems+=" the Run keys, Startup folders, file types or event source differ"
     [ -n "$(install_reg_value "$arp_key" DisplayName)" ] && problems+=" the Add/Remove entry is left"
     [ -f "$installed/qvdev.exe" ] && problems+=" qvdev.exe is left"
     [ -f "$installed/common.qvs" ] || problems+=" the user's script was deleted"
-    [ -f "$(e2e_unix_path 'C:\windows\qvremove.exe')" ] && problems+=" the uninstaller's copy is left"
+    # Its own copy goes now where the system lets it, else at the next restart.
+    if [ -f "$(e2e_unix_path 'C:\windows\qvremove.exe')" ] &&
+        ! install_reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+            /v PendingFileRenameOperations | grep -qi 'windows\\qvremove\.exe'; then
+        problems+=" the uninstaller's copy is left and not marked for the restart"
+    fi
     table "qvremove.exe \"$folder\" /S" "$rc" "QvTray put back; Run keys, Startup folders, file types, event source as before; common.qvs kept"
     if [ "$rc" = 0 ] && [ -z "$problems" ]; then e2e_pass $name; else e2e_fail $name "exit code $rc;$problems"; fi
 }

@@ -230,6 +230,42 @@ run_uncompiled() {
     fi
 }
 
+# Run starts the interpreter beside the editor by its full path with the compiled script, not
+# whatever the .qvc association names: here a decoy that would run nothing. The interpreter's
+# own run log shows which script it was given (its Error Log belongs to another process than
+# the one the driver started).
+run_beside() {
+    local name=run-beside dir log wait
+    dir=$(e2e_case_dir $name)
+    crlf "ERROR ON" "bogus line" >"$dir/beside.qvs"
+    log=$(find "$WINEPREFIX/drive_c/users" -path '*Local/Quorvel/qvrun.log' 2>/dev/null | head -1)
+    [ -n "$log" ] && sed -i '/beside\.QVC/d' "$log"
+    e2e_reg add 'HKLM\Software\Classes\.qvc' /ve /d qvdecoy /f
+    e2e_reg add 'HKLM\Software\Classes\qvdecoy\shell\open\command' /ve \
+        /d 'C:\windows\system32\cmd.exe /c exit' /f
+    if e2e_driver start "$qvdev" "$(e2e_win_dir $name)\\beside.qvs" + \
+        wait-window "$e2e_title - [beside]" 30000 + command $view Off1 + command $view Save1 + \
+        wait-window Compiler 10000 + wait-unseen Compiler 30000 + command $view Run1 + \
+        sleep 500 + close $view + wait-exit 30000; then
+        for wait in $(seq 1 60); do
+            log=$(find "$WINEPREFIX/drive_c/users" -path '*Local/Quorvel/qvrun.log' 2>/dev/null |
+                head -1)
+            [ -n "$log" ] && grep -q 'error entry: .*run-beside\\beside\.QVC' "$log" && break
+            sleep 0.5
+        done
+        if [ -n "$log" ] && grep -q 'error entry: .*run-beside\\beside\.QVC' "$log"; then
+            e2e_pass $name
+        else
+            e2e_fail $name "the interpreter beside the editor did not run the script"
+        fi
+    else
+        e2e_fail $name "the editor did not save, run and close"
+    fi
+    e2e_driver none qvrun.exe >/dev/null
+    e2e_reg delete 'HKLM\Software\Classes\qvdecoy' /f
+    e2e_reg delete 'HKLM\Software\Classes\.qvc' /f
+}
+
 # The next start without an argument reopens the script the last one had.
 second_start() {
     local name=second-start
@@ -309,7 +345,7 @@ tip_of_the_day() {
 }
 
 for scenario in open_argument save_compile_run failed_save cut_clipboard_held save_as_asks edit_rows text_view run_uncompiled \
-    close_prompt second_start create_shortcut exit_prompt tip_of_the_day; do
+    run_beside close_prompt second_start create_shortcut exit_prompt tip_of_the_day; do
     e2e_case $scenario
     editor_none $scenario
 done

@@ -141,10 +141,6 @@ release_end_to_end() {
     fi
     [ "$(cat "$e2e_out/removed.txt")" = "Quorvel has been removed. The scripts you wrote are still there." ] ||
         e2e_fail $name "the uninstaller reported: $(cat "$e2e_out/removed.txt")"
-    for _ in $(seq 1 40); do
-        [ -f "$(e2e_unix_path 'C:\windows\qvremove.exe')" ] || break
-        sleep 0.5
-    done
     snapshot "$e2e_out/after.txt"
     if ! cmp -s "$e2e_out/before.txt" "$e2e_out/after.txt"; then
         e2e_fail $name "the Run keys or Startup folders differ from before"
@@ -152,7 +148,12 @@ release_end_to_end() {
         return
     fi
     [ -d "$installed" ] && e2e_fail $name "Program Files\\Quorvel is left: $(ls "$installed" | tr '\n' ' ')"
-    [ -f "$(e2e_unix_path 'C:\windows\qvremove.exe')" ] && e2e_fail $name "the uninstaller's copy is left"
+    # Its own copy goes now where the system lets it, else at the next restart.
+    if [ -f "$(e2e_unix_path 'C:\windows\qvremove.exe')" ] &&
+        ! install_reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+            /v PendingFileRenameOperations | grep -qi 'windows\\qvremove\.exe'; then
+        e2e_fail $name "the uninstaller's copy is left and not marked for the restart"
+    fi
     [ -n "$(install_reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel' DisplayName)" ] &&
         e2e_fail $name "the Add/Remove Programs entry is left"
     [ -f "$(e2e_unix_path 'C:\windows\common.qvs')" ] || e2e_fail $name "the user's script was deleted"

@@ -30,7 +30,8 @@ else
 fi
 windows_dir=$(e2e_unix_path 'C:\windows')
 startup_dir=$(e2e_shell_folder Startup)
-group_dir="$(e2e_shell_folder Programs)/Quorvel"
+# The program group is all users': the shell's Common Programs folder, where Wine keeps it.
+group_dir="$(e2e_unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')/Quorvel"
 
 # A first installation: none of its traces, a settings key without tips, one shortcut in the
 # user's Startup folder and one Run value of another program.
@@ -199,7 +200,7 @@ restore_rows() {
 
 # The uninstaller started from its copy in the Windows folder, as the program group's shortcut
 # starts it: after Yes it offers to put the imported entries back (Yes), removes what the
-# installation made, keeps the script, and its own copy goes once it has ended.
+# installation made, keeps the script, and its own copy goes now or at the next restart.
 uninstall() {
     local name=uninstall wait
     if [ ! -f "${QV_QVREMOVE:-}" ]; then
@@ -234,11 +235,15 @@ uninstall() {
     [ -d "$group_dir" ] && e2e_fail $name "the program group is left"
     [ -d "$bin_dir" ] && e2e_fail $name "the program folder is left: $(ls -R "$bin_dir" | tr '\n' ' ')"
     [ -f "$windows_dir/common.qvs" ] || e2e_fail $name "the script was deleted"
-    for wait in $(seq 1 40); do
-        [ -f "$windows_dir/qvremove.exe" ] || break
-        sleep 0.5
-    done
-    [ -f "$windows_dir/qvremove.exe" ] && e2e_fail $name "the uninstaller's own copy is left"
+    # Its own copy goes now where the system lets it, else at the next restart; no helper is
+    # left behind in the temporary folder.
+    if [ -f "$windows_dir/qvremove.exe" ] &&
+        ! install_reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+            /v PendingFileRenameOperations | grep -qi 'windows\\qvremove\.exe'; then
+        e2e_fail $name "the uninstaller's own copy is left and not marked for the restart"
+    fi
+    [ -z "$(find "$WINEPREFIX/drive_c/users" -iname 'qvremove*' 2>/dev/null)" ] ||
+        e2e_fail $name "something of ours is left in the temporary folder"
     e2e_pass $name
 }
 

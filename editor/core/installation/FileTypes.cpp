@@ -21,10 +21,6 @@ std::string OpenCommand(const std::string& program) {
     return "\"" + program + "\" \"%1\"";
 }
 
-RegistryKey ClassesKey(std::string path) {
-    return {RegistryRoot::ClassesRoot, std::move(path)};
-}
-
 std::string CommandKeyOf(const FileType& type) {
     return std::string(type.progId) + "\\shell\\Open\\Command";
 }
@@ -45,6 +41,10 @@ void AddRemoval(std::vector<InstallEffect>& effects, RegistryPort& registry, con
 }
 
 } // namespace
+
+RegistryKey ClassesKey(std::string path) {
+    return {RegistryRoot::LocalMachine, "Software\\Classes\\" + path};
+}
 
 std::vector<FileTypeKey> FileTypeKeys(std::string_view editorPath) {
     const std::string editor(editorPath);
@@ -90,6 +90,8 @@ std::vector<InstallEffect> FileTypeRemovalEffects(RegistryPort& registry,
     AddRemoval(effects, registry, ScriptType, std::string(editorPath));
     AddRemoval(effects, registry, CompiledType,
                logic::ExtractFilePath(editorPath) + std::string(InterpreterFileName));
+    if (!effects.empty())
+        effects.push_back(FileEffect(InstallEffect::Kind::AssociationsChanged, ""));
     return effects;
 }
 

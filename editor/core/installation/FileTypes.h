@@ -1,6 +1,8 @@
 #pragma once
-// The two script file types under HKEY_CLASSES_ROOT: .qvs opens in the editor, .qvc runs in the
-// interpreter (SetFileClick), and their removal by the uninstaller.
+// The two script file types: .qvs opens in the editor, .qvc runs in the interpreter
+// (SetFileClick), and their removal by the uninstaller. They are machine-wide, so they are
+// written to and read from the machine's own classes key: the merged classes root would show an
+// elevated program the elevating account's own types first.
 #include "editor/core/installation/InstallEffects.h"
 
 #include <string>
@@ -13,8 +15,11 @@ inline constexpr std::string_view AssociationsSetText = "Associations are now se
 inline constexpr std::string_view AssociationsFailedText =
     "The file associations could not be set.";
 
+// HKEY_LOCAL_MACHINE\Software\Classes\ + path.
+RegistryKey ClassesKey(std::string path);
+
 struct FileTypeKey {
-    std::string path;  // under HKEY_CLASSES_ROOT
+    std::string path;  // below the classes key
     std::string value; // its default value
 };
 
@@ -39,7 +44,8 @@ FileTypesOutcome SetFileTypes(InstallPorts ports, bool installStart);
 
 // What the uninstaller takes out: each type only while its open command still names the
 // editor or interpreter at `editorPath`'s folder, so another program's association survives;
-// of an extension key only this system's default value, and the key when nothing else is left.
+// of an extension key only this system's default value, and the key when nothing else is left;
+// then the shell is told, so that no stale icons stay.
 std::vector<InstallEffect> FileTypeRemovalEffects(RegistryPort& registry,
                                                   std::string_view editorPath);
 

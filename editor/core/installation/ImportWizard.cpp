@@ -72,8 +72,8 @@ std::string_view GroupHeader(ImportGroup group) {
 }
 
 ImportWizard::ImportWizard(InstallPorts ports) : ports_(ports) {
-    userStartup_ = ShellFolder(ports_.registry, "Startup");
-    commonStartup_ = ShellFolder(ports_.registry, "Common Startup", true);
+    userStartup_ = ShellFolder(ports_.shell, "Startup");
+    commonStartup_ = ShellFolder(ports_.shell, "Common Startup");
     ReadFolder(ImportGroup::UserStartup, userStartup_);
     ReadFolder(ImportGroup::CommonStartup, commonStartup_);
     ReadRunKey(ImportGroup::MachineRun, MachineRunKey());

@@ -5,13 +5,11 @@
 
 namespace qv::editor {
 
-std::optional<std::string> ShellFolder(RegistryPort& registry, std::string_view name, bool common) {
-    const RegistryKey key{common ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser,
-                          std::string(ShellFoldersKeyPath)};
-    const std::optional<RegistryText> value = registry.ReadText(key, std::string(name));
-    if (!value || Trim(value->text).empty())
+std::optional<std::string> ShellFolder(ShellPort& shell, std::string_view name) {
+    const std::optional<std::string> path = shell.FolderPath(std::string(name));
+    if (!path || Trim(*path).empty())
         return std::nullopt;
-    return logic::WithTrailingBackslash(Trim(value->text));
+    return logic::WithTrailingBackslash(Trim(*path));
 }
 
 } // namespace qv::editor

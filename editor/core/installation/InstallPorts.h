@@ -118,6 +118,9 @@ class ShellPort {
                                       const std::string& target) = 0;
     // Tells the shell that file associations changed, so icons and open commands update.
     virtual void AssociationsChanged() = 0;
+    // The path of a shell folder by its "Shell Folders" name ("Startup", "Programs",
+    // "Common Startup", "Common Programs"), as the shell knows it; nothing when it does not.
+    virtual std::optional<std::string> FolderPath(const std::string& name) = 0;
 };
 
 struct InstallPorts {
@@ -143,9 +146,8 @@ inline RegistryKey EditorKey() {
     return {RegistryRoot::CurrentUser, std::string(EditorKeyPath)};
 }
 
-// A folder of the current user's "Shell Folders" key ("Startup", "Programs") or, for `common`,
-// the machine's ("Common Startup"), ending in "\"; nothing when it is not set.
-std::optional<std::string> ShellFolder(RegistryPort& registry, std::string_view name,
-                                       bool common = false);
+// A shell folder by its "Shell Folders" name ("Startup", "Programs", "Common Startup",
+// "Common Programs"), ending in "\"; nothing when the shell has none.
+std::optional<std::string> ShellFolder(ShellPort& shell, std::string_view name);
 
 } // namespace qv::editor

@@ -56,4 +56,23 @@ std::vector<EffectFailure> RunInstallStart(InstallPorts ports) {
     return CarryOut(InstallStartEffects(ports.system), ports);
 }
 
+std::optional<std::string> ProgramFolderRefusal(InstallSystem& system, SecurityPort& security) {
+    std::string folder = system.ProgramFolder();
+    if (folder.size() > 3 && folder.back() == '\\')
+        folder.pop_back();
+    const std::vector<std::string> names(FolderProgramNames.begin(), FolderProgramNames.end());
+    const FolderTrust trust = CheckProgramFolder(security, folder, names);
+    if (trust.trusted)
+        return std::nullopt;
+    return UntrustedFolderMessage(folder, trust);
+}
+
+InstallStartOutcome RunCheckedInstallStart(InstallPorts ports, SecurityPort& security) {
+    InstallStartOutcome outcome;
+    outcome.refusal = ProgramFolderRefusal(ports.system, security);
+    if (!outcome.refusal)
+        outcome.failures = RunInstallStart(ports);
+    return outcome;
+}
+
 } // namespace qv::editor

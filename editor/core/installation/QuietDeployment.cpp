@@ -14,10 +14,17 @@ bool IsQuietInstallStart(const std::vector<std::string>& arguments) {
     return IsInstallStart(arguments) && arguments.size() >= 2 && IsQuietSwitch(arguments[1]);
 }
 
-DeploymentOutcome QuietInstall(InstallPorts ports, std::string_view version) {
+DeploymentOutcome QuietInstall(InstallPorts ports, std::string_view version,
+                               SecurityPort& security) {
     DeploymentOutcome outcome;
     outcome.log.push_back("Quorvel " + std::string(version) + ": quiet installation by " +
                           ports.system.ProgramPath());
+    if (const std::optional<std::string> refusal = ProgramFolderRefusal(ports.system, security)) {
+        outcome.log.push_back("REFUSED: " + *refusal);
+        outcome.log.push_back("nothing was changed; exit code " + std::to_string(ExitFailed));
+        outcome.exitCode = ExitFailed;
+        return outcome;
+    }
     int failed = 0;
     for (const InstallEffect& effect : InstallStartEffects(ports.system)) {
         const std::vector<EffectFailure> failures = CarryOut({effect}, ports);
@@ -46,11 +53,15 @@ UninstallArguments ParseUninstallArguments(const std::vector<std::string>& argum
     return parsed;
 }
 
-DeploymentOutcome QuietRemove(Uninstaller& uninstaller, std::string_view folder) {
+DeploymentOutcome QuietRemove(Uninstaller& uninstaller, std::string_view folder,
+                              SecurityPort& security) {
     DeploymentOutcome outcome;
     outcome.log.push_back("Quorvel: quiet removal of " + std::string(folder));
     int failed = 0;
-    if (uninstaller.ImportedCount() > 0) {
+    if (const std::optional<std::string> refusal = uninstaller.ImportLogRefusal(security)) {
+        ++failed;
+        outcome.log.push_back("FAILED: " + *refusal);
+    } else if (uninstaller.ImportedCount() > 0) {
         const PutBackReport report = uninstaller.PutBackImports();
         outcome.log.push_back("put back " + std::to_string(report.restored) +
                               " imported start-up entries");

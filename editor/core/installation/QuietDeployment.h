@@ -2,6 +2,7 @@
 // The installation and the removal without a person at the screen, for deployment tools: no
 // window, no question, and an exit code that says whether every step was taken. The lines they
 // return go to the installation log.
+#include "editor/core/installation/FolderTrust.h"
 #include "editor/core/installation/InstallEffects.h"
 #include "editor/core/installation/Uninstall.h"
 
@@ -30,7 +31,10 @@ struct DeploymentOutcome {
 
 // The install start's steps (the same list as "/install"), one by one, each logged as done or
 // failed; ExitFailed when any failed.
-DeploymentOutcome QuietInstall(InstallPorts ports, std::string_view version);
+// A program folder that others than administrators may change is refused first, as "/install"
+// refuses it: nothing is done, the reasons are logged and the exit code is ExitFailed.
+DeploymentOutcome QuietInstall(InstallPorts ports, std::string_view version,
+                               SecurityPort& security);
 
 // The uninstaller's arguments: whether a quiet switch is among them, and the others in order
 // (the program folder).
@@ -43,6 +47,8 @@ UninstallArguments ParseUninstallArguments(const std::vector<std::string>& argum
 // The removal without questions: imported start-up entries are put back (what an administrator
 // removing the product expects), then everything is removed. ExitFailed when an entry could not
 // be put back or a step failed; the Add/Remove Programs entry then stays.
-DeploymentOutcome QuietRemove(Uninstaller& uninstaller, std::string_view folder);
+// An import log others could have written is not acted on: it is logged as a failed put-back.
+DeploymentOutcome QuietRemove(Uninstaller& uninstaller, std::string_view folder,
+                              SecurityPort& security);
 
 } // namespace qv::editor

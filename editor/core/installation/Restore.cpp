@@ -82,7 +82,7 @@ RestoreOutcome RestoreRow(ScriptDocument& document, std::size_t row, InstallPort
         }
     }
 
-    const std::optional<std::string> userStartup = ShellFolder(ports.registry, "Startup");
+    const std::optional<std::string> userStartup = ShellFolder(ports.shell, "Startup");
     for (std::size_t index : equal.empty() ? containing : equal) {
         const ImportEntry entry = *ParseImportEntry(log.lines[index]);
         const FileResult back = PutBack(entry, ports, userStartup);

@@ -32,8 +32,11 @@ std::optional<std::string> InstalledProgramFolder(const std::vector<std::string>
                                                   RegistryPort& registry) {
     if (!arguments.empty() && !Trim(arguments.front()).empty())
         return logic::WithTrailingBackslash(Trim(arguments.front()));
-    const auto command =
-        registry.ReadText({RegistryRoot::ClassesRoot, "qvlite_qvs\\shell\\Open\\Command"}, "");
+    if (const auto location = registry.ReadText(
+            {RegistryRoot::LocalMachine, std::string(UninstallKeyPath)}, "InstallLocation");
+        location && !Trim(location->text).empty())
+        return logic::WithTrailingBackslash(Trim(location->text));
+    const auto command = registry.ReadText(ClassesKey("qvlite_qvs\\shell\\Open\\Command"), "");
     if (!command || command->text.size() < 2 || command->text.front() != '"')
         return std::nullopt;
     const std::size_t close = command->text.find('"', 1);
@@ -48,6 +51,28 @@ std::optional<std::string> InstalledProgramFolder(const std::vector<std::string>
 Uninstaller::Uninstaller(InstallPorts ports, std::string programFolder)
     : ports_(ports), folder_(logic::WithTrailingBackslash(programFolder)),
       logPath_(ImportLogPath(folder_)) {}
+
+std::optional<std::string> Uninstaller::ImportLogRefusal(SecurityPort& security) {
+    const std::string folder = folder_.substr(0, folder_.size() - 1);
+    FolderTrust trust = CheckProgramFolder(security, folder, {});
+    // A folder that is not there holds nothing to put back.
+    for (const char* below : {"Backup", "Startup"}) {
+        if (security.Read(folder_ + below).missing)
+            continue;
+        const FolderTrust inside = CheckProgramFolder(security, folder_ + below, {"Import.log"});
+        trust.reasons.insert(trust.reasons.end(), inside.reasons.begin(), inside.reasons.end());
+    }
+    if (trust.reasons.empty())
+        return std::nullopt;
+    std::string text = "The programs that the import wizard moved into scripts were not put back: "
+                       "users other than administrators could have changed the record of where "
+                       "they came from.\r\n";
+    for (const std::string& reason : trust.reasons)
+        text += "\r\n- " + reason;
+    text += "\r\n\r\nThe record stays in " + ImportLogPath(folder_) +
+            "; put back what you trust by hand.";
+    return text;
+}
 
 std::size_t Uninstaller::ImportedCount() {
     std::size_t count = 0;
@@ -72,7 +97,7 @@ PutBackReport Uninstaller::PutBackImports() {
                                   " could not be read: " + log.error);
         return report;
     }
-    const std::optional<std::string> userStartup = ShellFolder(ports_.registry, "Startup");
+    const std::optional<std::string> userStartup = ShellFolder(ports_.shell, "Startup");
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < log.lines.size(); ++i) {
         const auto entry = ParseImportEntry(log.lines[i]);
@@ -120,8 +145,15 @@ std::vector<InstallEffect> Uninstaller::RemovalEffects() {
         if (ports_.registry.ReadText(MachineRunKey(), std::string(name)))
             effects.push_back(DeleteValueEffect(MachineRunKey(), std::string(name)));
 
-    if (const auto programs = ShellFolder(ports_.registry, "Programs")) {
+    // The group of all users, and the one earlier installations left in the installing
+    // account's own Programs folder.
+    for (const char* place : {"Common Programs", "Programs"}) {
+        const auto programs = ShellFolder(ports_.shell, place);
+        if (!programs)
+            continue;
         const std::string group = *programs + std::string(ProgramGroupName);
+        if (!ports_.files.PathExists(group))
+            continue;
         for (const GroupShortcut& shortcut : ProgramGroupShortcuts(
                  folder_ + std::string(EditorFileName), ports_.system.WindowsFolder()))
             RemoveFile(effects, group + "\\" + ShortcutFileName(shortcut.description));

@@ -5,6 +5,7 @@
 // still belong to this installation. The window asks UninstallConfirmText, then, when
 // ImportedCount() is not 0, PutBackQuestion(); it calls PutBackImports() on Yes, then Remove(),
 // and shows DoneText().
+#include "editor/core/installation/FolderTrust.h"
 #include "editor/core/installation/InstallEffects.h"
 
 #include <array>
@@ -27,8 +28,10 @@ inline constexpr std::array<std::string_view, 7> ReleaseFiles{
 inline constexpr std::string_view HelpFolderName = "help";
 
 // The program folder to remove, ending in "\": the first argument when there is one (the
-// package registers the uninstaller with it), else the folder of the editor that the .qvs
-// file type opens; nothing when neither is known.
+// package registers the uninstaller with it), else the Add/Remove Programs entry's
+// "InstallLocation", else the folder of the editor that the machine's own .qvs file type opens.
+// Only machine-wide keys are read: the merged classes root also holds each user's own types,
+// which an ordinary user could point at a folder of his.
 std::optional<std::string> InstalledProgramFolder(const std::vector<std::string>& arguments,
                                                   RegistryPort& registry);
 
@@ -41,6 +44,11 @@ class Uninstaller {
   public:
     // `programFolder` ends in "\"; the running program is ports.system.ProgramPath().
     Uninstaller(InstallPorts ports, std::string programFolder);
+
+    // Refuses, with a message that says why, to put back entries from an import log that users
+    // other than administrators could have written: the program folder, its "Backup" folder
+    // with the log, and its "Startup" folder with the moved links are judged.
+    std::optional<std::string> ImportLogRefusal(SecurityPort& security);
 
     // The entries of Backup\Import.log that can be put back.
     std::size_t ImportedCount();

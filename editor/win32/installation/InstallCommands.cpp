@@ -6,6 +6,7 @@
 #include "editor/core/installation/Installation.h"
 #include "editor/core/installation/Restore.h"
 #include "editor/win32/ControlIds.h"
+#include "editor/win32/installation/FolderSecurity.h"
 #include "editor/win32/installation/ImportWizardDialog.h"
 #include "editor/win32/installation/OptionsDialog.h"
 
@@ -52,9 +53,16 @@ void Options1Click(CommandContext& context) {
     options.ShowModal(context.owner);
 }
 
-void InstallStart(CommandContext&) {
+bool InstallStart(CommandContext& context) {
     InstallServices services;
-    editor::RunInstallStart(services.Ports());
+    FolderSecurity security;
+    const editor::InstallStartOutcome outcome =
+        editor::RunCheckedInstallStart(services.Ports(), security);
+    if (outcome.refusal) {
+        ShowError(context.owner, *outcome.refusal);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qv::win32

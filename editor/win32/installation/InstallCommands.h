@@ -16,7 +16,12 @@ void RestoretoStartupGroup1Click(CommandContext& context);
 void Options1Click(CommandContext& context);
 
 // The "/install" start, before the window opens its script: file types, the Run value, the
-// program group and the uninstaller. Failures report nothing; the rest goes on.
-void InstallStart(CommandContext& context);
+// program group and the uninstaller. Failures report nothing; the rest goes on. A program folder
+// that users other than administrators may change is refused with a message that says why:
+// false then, and nothing was changed.
+bool InstallStart(CommandContext& context);
+
+// The editor's exit code after a refused install start, so that a launcher can tell.
+inline constexpr int RefusedInstallExitCode = 3;
 
 } // namespace qv::win32

@@ -1,3 +1,4 @@
+#include "editor/win32/installation/FolderSecurity.h"
 #include "editor/win32/installation/InstallServices.h"
 
 #include "editor/win32/installation/InstallLog.h"
@@ -57,8 +58,9 @@ std::optional<int> QuietInstallStart() {
     // Nothing may reach the screen: whatever goes wrong ends in the log and the exit code.
     try {
         InstallServices services;
+        FolderSecurity security;
         const editor::DeploymentOutcome outcome =
-            editor::QuietInstall(services.Ports(), ProductVersion);
+            editor::QuietInstall(services.Ports(), ProductVersion, security);
         AppendInstallLog(outcome.log);
         return outcome.exitCode;
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "common/win32/Owners.h"
 #include "common/win32/ProgramFolder.h"
+#include "common/win32/ShellLink.h"
 #include "common/win32/SystemError.h"
 #include "editor/win32/services/Files.h"
 #include "editor/win32/services/Shortcut.h"
@@ -350,21 +351,31 @@ FileResult InstallFileSystem::MoveFile(const std::string& source, const std::str
 
 FileResult InstallFileSystem::RemoveTree(const std::string& path) {
     const std::string folder = WithoutTrailingSlash(path);
-    if (Attributes(folder) == INVALID_FILE_ATTRIBUTES) {
+    const DWORD own = Attributes(folder);
+    if (own == INVALID_FILE_ATTRIBUTES) {
+        return FileDone();
+    }
+    // Each name is looked at again right before it goes, never as the listing saw it: a folder
+    // swapped for a link in between goes as a link, and what it points to stays.
+    if ((own & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        if (::RemoveDirectoryA(folder.c_str()) == FALSE) {
+            return FileFailed(folder, ::GetLastError());
+        }
         return FileDone();
     }
     FileResult result = FileDone();
-    ForEachEntry(folder, [&](const std::string& name, DWORD attributes) {
+    ForEachEntry(folder, [&](const std::string& name, DWORD) {
         const std::string entry = folder + "\\" + name;
+        const DWORD attributes = Attributes(entry);
         FileResult removed = FileDone();
-        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-            (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            // A linked folder goes as a link: what it points to belongs elsewhere.
-            if (::RemoveDirectoryA(entry.c_str()) == FALSE) {
-                removed = FileFailed(entry, ::GetLastError());
-            }
-        } else if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            return;
+        }
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             removed = RemoveTree(entry);
+        } else if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            // A linked file goes as a link; its attributes are the target's to keep.
+            removed = Remove(entry);
         } else {
             // A read-only file would refuse to go.
             ::SetFileAttributesA(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -397,67 +408,22 @@ FileResult InstallFileSystem::RemoveAfterExit(const std::string& path) {
     return FileDone();
 }
 
-namespace {
-
-// A path inside a batch file's double quotes: only "%" still means something there.
-std::string BatchQuoted(const std::string& path) {
-    std::string quoted = "\"";
-    for (const char c : path) {
-        quoted += c;
-        if (c == '%') {
-            quoted += '%';
+bool InstallFileSystem::StartPendingRemovals() {
+    // No helper and nothing written elsewhere: what cannot go now, the running program's own
+    // file, the system removes at the next restart. Only an administrator may ask for that,
+    // and the uninstaller runs as one.
+    bool all = true;
+    for (const std::string& path : pending_) {
+        ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (::DeleteFileA(path.c_str()) != FALSE || ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+            continue;
+        }
+        if (::MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) == FALSE) {
+            all = false;
         }
     }
-    return quoted + "\"";
-}
-
-} // namespace
-
-bool InstallFileSystem::StartPendingRemovals() {
-    if (pending_.empty()) {
-        return true;
-    }
-    char temp[MAX_PATH] = {};
-    const DWORD length = ::GetTempPathA(MAX_PATH, temp);
-    if (length == 0 || length >= MAX_PATH) {
-        return false;
-    }
-    const std::string batch =
-        std::string(temp, length) + "qvremove-" + std::to_string(::GetCurrentProcessId()) + ".cmd";
-    // Tries until the program has ended and its file can go, a bounded number of times, so that
-    // a file that never can does not keep the helper running; then the helper removes itself.
-    std::string text = "@echo off\r\nset tries=0\r\n:again\r\n";
-    std::string allGone;
-    for (const std::string& path : pending_) {
-        text += "del /f /q " + BatchQuoted(path) + " >nul 2>&1\r\n";
-        allGone += "if exist " + BatchQuoted(path) + " goto wait\r\n";
-    }
-    text += allGone + "goto done\r\n:wait\r\nset /a tries+=1\r\nif %tries% lss 3000 goto again\r\n"
-                      ":done\r\ndel /f /q \"%~f0\" >nul 2>&1\r\n";
-    if (!ReplaceFileAtomically(batch, text).ok) {
-        return false;
-    }
-    char system[MAX_PATH] = {};
-    const UINT folderLength = ::GetSystemDirectoryA(system, MAX_PATH);
-    if (folderLength == 0 || folderLength >= MAX_PATH) {
-        return false;
-    }
-    std::string command = "\"";
-    command.append(system, folderLength).append("\\cmd.exe\" /c \"").append(batch).append("\"");
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    PROCESS_INFORMATION process{};
-    if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
-                         nullptr, temp, &startup, &process) == FALSE) {
-        ::DeleteFileA(batch.c_str());
-        return false;
-    }
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
     pending_.clear();
-    return true;
+    return all;
 }
 
 std::string InstallSystemNames::ProgramPath() {
@@ -506,14 +472,24 @@ std::string InstallSystemNames::ExpandEnvironment(const std::string& text) {
 
 FileResult InstallShell::CreateShortcut(const std::string& folderSpec,
                                         const std::string& description, const std::string& target) {
-    Shortcut shortcut;
-    shortcut.ShellFolder = folderSpec;
-    shortcut.Discription = description;
-    shortcut.PathName = target;
-    if (const Result<std::string> written = shortcut.Write(); !written) {
-        return {false, written.Error().Message()};
+    // The folder comes from the shell, which knows the all-users folders too, and not the
+    // legacy key, which shows an elevated program the elevating account's own.
+    const std::size_t split = folderSpec.find('\\');
+    const std::string name = folderSpec.substr(0, split);
+    const std::string subfolder = split == std::string::npos ? "" : folderSpec.substr(split);
+    try {
+        // A name only the legacy key knows is still read from there.
+        const std::optional<std::string> known = KnownShellFolder(name);
+        const std::string base = known ? *known : GetShellFolder(name);
+        WriteShellLink(target, description, base + subfolder, !subfolder.empty());
+    } catch (const std::exception& error) {
+        return {false, error.what()};
     }
     return FileDone();
+}
+
+std::optional<std::string> InstallShell::FolderPath(const std::string& name) {
+    return KnownShellFolder(name);
 }
 
 void InstallShell::AssociationsChanged() {

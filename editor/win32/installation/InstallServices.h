@@ -47,12 +47,12 @@ class InstallFileSystem : public editor::InstallFiles {
     FileResult MoveFile(const std::string& source, const std::string& target) override;
     FileResult RemoveTree(const std::string& path) override;
     FileResult RemoveFolderIfEmpty(const std::string& path) override;
-    // Only noted: StartPendingRemovals, called as the program ends, hands the files to a
-    // hidden helper that removes them once this process has gone.
+    // Only noted: StartPendingRemovals, called as the program ends, removes them, or where a
+    // file is still in use (the running program) has the system remove it at the next restart.
     FileResult RemoveAfterExit(const std::string& path) override;
 
     const std::vector<std::string>& PendingRemovals() const { return pending_; }
-    // Returns false when the helper could not be started; the files then stay.
+    // Returns false when a file could neither go now nor be marked for the restart.
     bool StartPendingRemovals();
 
   private:
@@ -73,6 +73,7 @@ class InstallShell : public editor::ShellPort {
     FileResult CreateShortcut(const std::string& folderSpec, const std::string& description,
                               const std::string& target) override;
     void AssociationsChanged() override;
+    std::optional<std::string> FolderPath(const std::string& name) override;
 };
 
 // The four together, as the models take them.

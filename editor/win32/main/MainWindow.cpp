@@ -99,7 +99,11 @@ ListView TfrmView::List() const {
 void TfrmView::Start(int showCommand) {
     if (argument_ == editor::InstallSwitch) {
         CommandContext context = Context();
-        InstallStart(context);
+        if (!InstallStart(context)) {
+            closing_ = true;
+            Loop().Quit(RefusedInstallExitCode);
+            return;
+        }
     }
     const ViewSettings settings = settings_.Load();
     showTips_ = settings.showTips;

@@ -9,6 +9,8 @@
 #include "editor/win32/installation/InstallServices.h"
 #include "editor/win32/main/AboutBox.h"
 #include "editor/win32/main/MainWindow.h"
+
+#include "editor/core/installation/RunValues.h"
 #include "editor/win32/main/TipOfTheDay.h"
 #include "editor/win32/services/HelpTopics.h"
 #include "interpreter/logic/OpsPaths.h"
@@ -392,12 +394,22 @@ void TfrmView::RunScriptCommand() {
     const std::string& source = document_.State().CurrentFile;
     const std::string compiled =
         source.substr(0, source.size() >= 4 ? source.size() - 4 : 0) + ".QVC";
-    const auto result = reinterpret_cast<INT_PTR>(
-        ::ShellExecuteA(Handle(), "Open", compiled.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (::GetFileAttributesA(compiled.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        Ask(compiled + ":\r\n" + SystemErrorText(error != 0 ? error : ERROR_FILE_NOT_FOUND),
+            MB_OK | MB_ICONERROR);
+        return;
+    }
+    // Our own interpreter beside the editor, by its full path: whatever program a user chose
+    // for .qvc files does not run in its place.
+    const std::string interpreter = ProgramFolder() + std::string(editor::InterpreterFileName);
+    const std::string argument = "\"" + compiled + "\"";
+    const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteA(
+        Handle(), "open", interpreter.c_str(), argument.c_str(), nullptr, SW_SHOWNORMAL));
     // The shell answers with a small code of its own; the system's error says what it means.
     if (result <= 32) {
         const DWORD error = ::GetLastError();
-        Ask(compiled + ":\r\n" + SystemErrorText(error != 0 ? error : ERROR_FILE_NOT_FOUND),
+        Ask(interpreter + ":\r\n" + SystemErrorText(error != 0 ? error : ERROR_FILE_NOT_FOUND),
             MB_OK | MB_ICONERROR);
     }
 }

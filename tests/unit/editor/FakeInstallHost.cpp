@@ -337,6 +337,16 @@ std::string FakeInstallHost::ExpandEnvironment(const std::string& text) {
     return out;
 }
 
+std::optional<std::string> FakeInstallHost::FolderPath(const std::string& name) {
+    const bool common = name.rfind("Common ", 0) == 0;
+    const RegistryKey key{common ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser,
+                          std::string(ShellFoldersKeyPath)};
+    const std::optional<RegistryText> value = ReadText(key, name);
+    if (!value)
+        return std::nullopt;
+    return value->text;
+}
+
 FileResult FakeInstallHost::CreateShortcut(const std::string& folderSpec,
                                            const std::string& description,
                                            const std::string& target) {

@@ -108,6 +108,8 @@ class FakeInstallHost : public RegistryPort,
     FileResult CreateShortcut(const std::string& folderSpec, const std::string& description,
                               const std::string& target) override;
     void AssociationsChanged() override { journal.push_back("associations changed"); }
+    // From the fake registry's "Shell Folders" keys: the machine's for "Common" names.
+    std::optional<std::string> FolderPath(const std::string& name) override;
 
     static std::string Key(const std::string& path);
 

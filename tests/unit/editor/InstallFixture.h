@@ -17,6 +17,7 @@ namespace qv::editor::testing {
 inline const std::string UserStartup = "C:\\Users\\Alice\\Start Menu\\Programs\\Startup\\";
 inline const std::string CommonStartup = "C:\\ProgramData\\Start Menu\\Programs\\Startup\\";
 inline const std::string UserPrograms = "C:\\Users\\Alice\\Start Menu\\Programs";
+inline const std::string CommonPrograms = "C:\\ProgramData\\Start Menu\\Programs";
 inline const std::string ProgramFolder = "C:\\Program Files\\Quorvel\\";
 inline const std::string ImportLogFile = ProgramFolder + "Backup\\Import.log";
 inline const std::string MovedLinks = ProgramFolder + "Startup\\";
@@ -34,6 +35,7 @@ class InstallFixture : public ::testing::Test {
                                          std::string(ShellFoldersKeyPath)};
         machine.SetText(userFolders, "Startup", UserStartup.substr(0, UserStartup.size() - 1));
         machine.SetText(userFolders, "Programs", UserPrograms);
+        machine.SetText(machineFolders, "Common Programs", CommonPrograms);
         machine.SetText(machineFolders, "Common Startup",
                         CommonStartup.substr(0, CommonStartup.size() - 1));
         machine.AddFolder(UserStartup);

@@ -1,4 +1,5 @@
 #include "editor/core/installation/QuietDeployment.h"
+#include "FakeSecurity.h"
 #include "InstallFixture.h"
 #include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/Installation.h"
@@ -32,14 +33,33 @@ template <class Fixture> struct Fresh : Fixture {
 
 class QuietInstallTest : public InstallFixture {
   protected:
-    QuietInstallTest() { machine.AddFile(ProgramFolder + "qvremove.exe", "remover"); }
+    QuietInstallTest() {
+        machine.AddFile(ProgramFolder + "qvremove.exe", "remover");
+        safe.othersSafe = true;
+    }
+    FakeSecurity safe;
 };
+
+// A program folder others may change is refused as "/install" refuses it: nothing is done.
+TEST_F(QuietInstallTest, AFolderOthersMayChangeIsRefusedWith1603) {
+    FakeSecurity open;
+    open.othersSafe = true;
+    ObjectSecurity folder = open.Read(ProgramFolder.substr(0, ProgramFolder.size() - 1));
+    folder.entries.push_back({"S-1-5-32-545", "BUILTIN\\Users", true, 0x0002, false, true});
+    open.objects[folder.path] = folder;
+    machine.journal.clear();
+    const DeploymentOutcome outcome = QuietInstall(Ports(), "2.0.0", open);
+    EXPECT_EQ(outcome.exitCode, 1603);
+    EXPECT_TRUE(machine.journal.empty());
+    ASSERT_GE(outcome.log.size(), 2u);
+    EXPECT_NE(outcome.log[1].find("BUILTIN\\Users"), std::string::npos) << outcome.log[1];
+}
 
 // The log names the install start's own steps, in their order: the quiet start has no list of
 // its own.
 TEST_F(QuietInstallTest, TakesEveryStepOfTheInstallStartAndEndsWithZero) {
     const std::vector<InstallEffect> steps = InstallStartEffects(machine);
-    const DeploymentOutcome outcome = QuietInstall(Ports(), "2.0.0");
+    const DeploymentOutcome outcome = QuietInstall(Ports(), "2.0.0", safe);
     EXPECT_EQ(outcome.exitCode, ExitDone);
     ASSERT_EQ(outcome.log.size(), steps.size() + 2);
     EXPECT_EQ(outcome.log.front(), "Quorvel 2.0.0: quiet installation by " + machine.programPath);
@@ -74,7 +94,7 @@ TEST_F(QuietInstallTest, EachFailingStepGivesExitCode1603AndIsLogged) {
         default:
             FAIL() << "the install start has a step the test cannot fail: " << DescribeEffect(step);
         }
-        const DeploymentOutcome outcome = QuietInstall(fresh.Ports(), "2.0.0");
+        const DeploymentOutcome outcome = QuietInstall(fresh.Ports(), "2.0.0", safe);
         EXPECT_EQ(outcome.exitCode, ExitFailed) << DescribeEffect(step);
         const Lines failed = Failed(outcome);
         ASSERT_FALSE(failed.empty()) << DescribeEffect(step);
@@ -129,12 +149,14 @@ class QuietRemoveTest : public InstallFixture {
         machine.AddFile(MovedLinks + "Mail.lnk", "mail");
         machine.AddLines(ImportLogFile, {MovedLinks + "Mail.lnk", "REG:Tray=tray.exe"});
         machine.programPath = "C:\\Windows\\qvremove.exe";
+        safe.othersSafe = true;
     }
+    FakeSecurity safe;
 };
 
 TEST_F(QuietRemoveTest, PutsImportsBackRemovesEverythingAndEndsWithZero) {
     Uninstaller remover(Ports(), ProgramFolder);
-    const DeploymentOutcome outcome = QuietRemove(remover, ProgramFolder);
+    const DeploymentOutcome outcome = QuietRemove(remover, ProgramFolder, safe);
     EXPECT_EQ(outcome.exitCode, ExitDone) << outcome.log.back();
     EXPECT_EQ(machine.Lines(UserStartup + "Mail.lnk"), (Lines{"mail"}));
     EXPECT_EQ(machine.Text(MachineRunKey(), "Tray"), "tray.exe");
@@ -162,7 +184,7 @@ TEST_F(QuietRemoveTest, AFailureKeepsTheAddRemoveEntryAndGives1603) {
         Fresh<QuietRemoveTest> fresh;
         c.arm(fresh.machine);
         Uninstaller remover(fresh.Ports(), ProgramFolder);
-        const DeploymentOutcome outcome = QuietRemove(remover, ProgramFolder);
+        const DeploymentOutcome outcome = QuietRemove(remover, ProgramFolder, safe);
         EXPECT_EQ(outcome.exitCode, ExitFailed) << c.tag;
         EXPECT_TRUE(fresh.machine.HasKey(AddRemoveKey)) << c.tag;
         EXPECT_TRUE(Contains(outcome.log.back(), "the Add/Remove Programs entry stays")) << c.tag;

@@ -1,4 +1,5 @@
 #include "editor/core/installation/Uninstall.h"
+#include "FakeSecurity.h"
 #include "InstallFixture.h"
 #include "editor/core/installation/EventSource.h"
 #include "editor/core/installation/FileTypes.h"
@@ -12,7 +13,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const RegistryKey AddRemoveKey{RegistryRoot::LocalMachine, std::string(UninstallKeyPath)};
-const std::string Group = UserPrograms + "\\Quorvel\\";
+const std::string Group = CommonPrograms + "\\Quorvel\\";
 
 // A machine as the release package and the install start left it, with two scripts, an
 // import of each kind, and the uninstaller running from the Windows folder.
@@ -28,6 +29,7 @@ class UninstallTest : public InstallFixture {
         machine.SetShortPath(ProgramFolder, "C:\\PROGRA~1\\QUORVEL\\");
         machine.AddFile(ProgramFolder + "qvremove.exe");
         RunInstallStart(Ports());
+        machine.AddFolder(Group);
         for (const char* name : {"Quorvel Developer", "Quorvel", "Read Me", "Uninstall Quorvel"})
             machine.AddFile(Group + name + ".lnk");
         machine.SetText(MachineRunKey(), "NetlyreRun", "C:\\PROGRA~1\\QUORVEL\\Netlyre.exe");
@@ -46,9 +48,69 @@ TEST_F(UninstallTest, FindsTheProgramFolder) {
     EXPECT_EQ(InstalledProgramFolder({}, machine), ProgramFolder);
     FakeInstallHost empty;
     EXPECT_EQ(InstalledProgramFolder({}, empty), std::nullopt);
-    empty.SetText({RegistryRoot::ClassesRoot, "qvlite_qvs\\shell\\Open\\Command"}, "",
-                  "qvdev.exe %1");
+    empty.SetText(ClassesKey("qvlite_qvs\\shell\\Open\\Command"), "", "qvdev.exe %1");
     EXPECT_EQ(InstalledProgramFolder({""}, empty), std::nullopt);
+}
+
+// A user's own classes, which the merged classes root shows first, name no folder for the
+// elevated uninstaller; the Add/Remove entry's place wins over the machine's file type.
+TEST_F(UninstallTest, TheProgramFolderComesFromMachineKeysOnly) {
+    FakeInstallHost planted;
+    planted.SetText({RegistryRoot::ClassesRoot, "qvlite_qvs\\shell\\Open\\Command"}, "",
+                    "\"C:\\Users\\Pupil\\Evil\\qvdev.exe\" \"%1\"");
+    planted.SetText(
+        {RegistryRoot::CurrentUser, "Software\\Classes\\qvlite_qvs\\shell\\Open\\Command"}, "",
+        "\"C:\\Users\\Pupil\\Evil\\qvdev.exe\" \"%1\"");
+    EXPECT_EQ(InstalledProgramFolder({}, planted), std::nullopt);
+
+    planted.SetText(ClassesKey("qvlite_qvs\\shell\\Open\\Command"), "",
+                    "\"C:\\Program Files\\Quorvel\\qvdev.exe\" \"%1\"");
+    EXPECT_EQ(InstalledProgramFolder({}, planted), "C:\\Program Files\\Quorvel\\");
+    planted.SetText({RegistryRoot::LocalMachine, std::string(UninstallKeyPath)}, "InstallLocation",
+                    "D:\\Apps\\Quorvel");
+    EXPECT_EQ(InstalledProgramFolder({}, planted), "D:\\Apps\\Quorvel\\");
+}
+
+// The import log is acted on only where nobody but administrators could have written it.
+TEST_F(UninstallTest, AnImportLogOthersMayWriteIsRefused) {
+    struct Case {
+        const char* tag;
+        std::string path; // whose access list lets an ordinary user write; "" for none
+        bool refused;
+    };
+    const Case cases[] = {
+        {"only administrators", "", false},
+        {"users may add files to the program folder", "C:\\Program Files\\Quorvel", true},
+        {"users may add files to Backup", ProgramFolder + "Backup", true},
+        {"users may rewrite the log", ProgramFolder + "Backup\\Import.log", true},
+        {"users may add links to Startup", ProgramFolder + "Startup", true},
+    };
+    for (const Case& c : cases) {
+        testing::FakeSecurity security;
+        ObjectSecurity safe;
+        safe.read = true;
+        safe.ownerSid = AdministratorsSid;
+        safe.entries = {{std::string(SystemSid), "", true, 0x001F01FF, false, true},
+                        {std::string(AdministratorsSid), "", true, 0x001F01FF, false, true}};
+        for (const std::string& path :
+             {std::string("C:\\Program Files\\Quorvel"), ProgramFolder + "Backup",
+              ProgramFolder + "Backup\\Import.log", ProgramFolder + "Startup"}) {
+            safe.path = path;
+            security.objects[path] = safe;
+        }
+        if (!c.path.empty())
+            security.objects[c.path].entries.push_back(
+                {"S-1-5-32-545", "BUILTIN\\Users", true, 0x0002, false, true});
+        const std::optional<std::string> refusal = Remover().ImportLogRefusal(security);
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.tag;
+        if (refusal) {
+            EXPECT_TRUE(Contains(*refusal, "BUILTIN\\Users")) << c.tag << *refusal;
+        }
+    }
+    // Folders that are not there hold nothing to put back.
+    testing::FakeSecurity bare;
+    bare.objects["C:\\Program Files\\Quorvel"].read = true;
+    EXPECT_EQ(Remover().ImportLogRefusal(bare), std::nullopt);
 }
 
 TEST_F(UninstallTest, PutsEveryImportBackFirst) {
@@ -89,12 +151,13 @@ TEST_F(UninstallTest, RemovesWhatTheInstallationMadeAndKeepsTheScripts) {
     const std::vector<EffectFailure> failures = remover.Remove();
     EXPECT_TRUE(failures.empty());
     Lines expected = {
-        "delete key HKEY_CLASSES_ROOT\\qvlite_qvs",
-        "delete HKEY_CLASSES_ROOT\\.qvs\\",
-        "delete key HKEY_CLASSES_ROOT\\.qvs",
-        "delete key HKEY_CLASSES_ROOT\\qvlite_qvc",
-        "delete HKEY_CLASSES_ROOT\\.qvc\\",
-        "delete key HKEY_CLASSES_ROOT\\.qvc",
+        "delete key HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvs",
+        "delete HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvs\\",
+        "delete key HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvs",
+        "delete key HKEY_LOCAL_MACHINE\\Software\\Classes\\qvlite_qvc",
+        "delete HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvc\\",
+        "delete key HKEY_LOCAL_MACHINE\\Software\\Classes\\.qvc",
+        "associations changed",
         "delete " + KeyName(MachineRunKey()) + "\\qvrun",
         "delete " + KeyName(MachineRunKey()) + "\\NetlyreRun",
     };
@@ -122,16 +185,16 @@ TEST_F(UninstallTest, RemovesWhatTheInstallationMadeAndKeepsTheScripts) {
 }
 
 TEST_F(UninstallTest, AnotherProgramsFileTypesStay) {
-    machine.SetText({RegistryRoot::ClassesRoot, "qvlite_qvs\\shell\\Open\\Command"}, "",
+    machine.SetText(ClassesKey("qvlite_qvs\\shell\\Open\\Command"), "",
                     "\"D:\\Other\\qvdev.exe\" \"%1\"");
-    machine.SetText({RegistryRoot::ClassesRoot, ".qvc"}, "", "OtherEditor.qvc");
-    machine.SetText({RegistryRoot::ClassesRoot, ".qvc\\OpenWithProgids"}, "x", "");
+    machine.SetText(ClassesKey(".qvc"), "", "OtherEditor.qvc");
+    machine.SetText(ClassesKey(".qvc\\OpenWithProgids"), "x", "");
     Remover().Remove();
-    EXPECT_TRUE(machine.HasKey({RegistryRoot::ClassesRoot, "qvlite_qvs"}));
-    EXPECT_EQ(machine.Text({RegistryRoot::ClassesRoot, ".qvs"}, ""), "qvlite_qvs");
-    EXPECT_FALSE(machine.HasKey({RegistryRoot::ClassesRoot, "qvlite_qvc"}));
-    EXPECT_EQ(machine.Text({RegistryRoot::ClassesRoot, ".qvc"}, ""), "OtherEditor.qvc");
-    EXPECT_TRUE(machine.HasKey({RegistryRoot::ClassesRoot, ".qvc\\OpenWithProgids"}));
+    EXPECT_TRUE(machine.HasKey(ClassesKey("qvlite_qvs")));
+    EXPECT_EQ(machine.Text(ClassesKey(".qvs"), ""), "qvlite_qvs");
+    EXPECT_FALSE(machine.HasKey(ClassesKey("qvlite_qvc")));
+    EXPECT_EQ(machine.Text(ClassesKey(".qvc"), ""), "OtherEditor.qvc");
+    EXPECT_TRUE(machine.HasKey(ClassesKey(".qvc\\OpenWithProgids")));
 }
 
 TEST_F(UninstallTest, DecliningThePutBackKeepsTheImports) {

@@ -120,7 +120,7 @@ TEST_F(ShellLinkTest, AMissingFoldersKeyNamesTheKey) {
     ASSERT_EQ(::RegDeleteTreeA(HKEY_CURRENT_USER, ShellFoldersKey + 1), ERROR_SUCCESS);
     std::string message;
     try {
-        GetShellFolder("Desktop");
+        GetShellFolder(FolderName);
     } catch (const RegistryError& error) {
         message = error.what();
     }
@@ -130,6 +130,19 @@ TEST_F(ShellLinkTest, AMissingFoldersKeyNamesTheKey) {
     EXPECT_EQ(message, "Folder key \"\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\"
                        "Shell Folders\" not found");
     EXPECT_EQ(GetShellFolder(FolderName), folder_) << "the key is back";
+}
+
+// Folders the shell knows come from the shell, the all-users ones too; an unknown name gives
+// nothing.
+TEST_F(ShellLinkTest, KnownFoldersComeFromTheShell) {
+    for (const char* name :
+         {"Programs", "Startup", "Common Programs", "Common Startup", "Desktop"}) {
+        const std::optional<std::string> path = KnownShellFolder(name);
+        ASSERT_TRUE(path.has_value()) << name;
+        EXPECT_NE(::GetFileAttributesA(path->c_str()), INVALID_FILE_ATTRIBUTES) << *path;
+    }
+    EXPECT_NE(KnownShellFolder("Common Programs"), KnownShellFolder("Programs"));
+    EXPECT_EQ(KnownShellFolder(FolderName), std::nullopt);
 }
 
 TEST_F(ShellLinkTest, ALinkThatCannotBeLoadedReadsEmpty) {

@@ -4,6 +4,7 @@
 #include "editor/core/installation/FileTypes.h"
 #include "editor/core/installation/ImportLog.h"
 #include "editor/core/installation/Restore.h"
+#include "editor/core/installation/Uninstall.h"
 #include "tests/win32/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -115,17 +116,17 @@ TEST_F(InstallRegistryTest, KeyIfEmptyGoesOnlyWhenEmpty) {
     EXPECT_TRUE(registry_.SubKeyNames(parent).empty());
 }
 
-TEST_F(InstallRegistryTest, ShellFoldersComeWithATrailingBackslash) {
-    const RegistryKey folders{RegistryRoot::CurrentUser, std::string(editor::ShellFoldersKeyPath)};
-    ASSERT_TRUE(registry_.WriteText(folders, "QvTest Startup", {"C:\\qv\\Start Menu", false}).ok);
-    ASSERT_TRUE(registry_.WriteText(folders, "QvTest Empty", {"", false}).ok);
-    EXPECT_EQ(editor::ShellFolder(registry_, "QvTest Startup"), "C:\\qv\\Start Menu\\");
-    EXPECT_FALSE(editor::ShellFolder(registry_, "QvTest Empty"));
-    EXPECT_FALSE(editor::ShellFolder(registry_, "QvTest Missing"));
-    registry_.DeleteValue(folders, "QvTest Startup");
-    registry_.DeleteValue(folders, "QvTest Empty");
-    // The prefix's own Startup folder is there, as the import wizard reads it.
-    EXPECT_TRUE(editor::ShellFolder(registry_, "Startup"));
+// The shell's folders, with a trailing backslash; the all-users ones are not the account's own.
+TEST(InstallShellFoldersTest, ComeFromTheShellWithATrailingBackslash) {
+    InstallShell shell;
+    for (const char* name : {"Startup", "Common Startup", "Programs", "Common Programs"}) {
+        const std::optional<std::string> folder = editor::ShellFolder(shell, name);
+        ASSERT_TRUE(folder.has_value()) << name;
+        EXPECT_EQ(folder->back(), '\\') << *folder;
+    }
+    EXPECT_NE(editor::ShellFolder(shell, "Common Programs"),
+              editor::ShellFolder(shell, "Programs"));
+    EXPECT_FALSE(editor::ShellFolder(shell, "QvTest Missing"));
 }
 
 TEST(InstallFileSystemTest, ListsOnlyOrdinaryFiles) {
@@ -178,6 +179,14 @@ TEST(InstallFileSystemTest, RemovingATreeLeavesWhatItsLinksPointTo) {
     EXPECT_TRUE(files.RemoveTree(scratch / "tree").ok);
     EXPECT_FALSE(files.PathExists(scratch / "tree"));
     EXPECT_TRUE(files.FileExists(scratch / "elsewhere\\keep.txt"));
+
+    // A tree that is itself a link by the time it is removed: the link goes, nothing behind it.
+    ASSERT_TRUE(::CreateSymbolicLinkA((scratch / "swapped").c_str(),
+                                      (scratch / "elsewhere").c_str(),
+                                      SYMBOLIC_LINK_FLAG_DIRECTORY) != FALSE);
+    EXPECT_TRUE(files.RemoveTree(scratch / "swapped\\").ok);
+    EXPECT_FALSE(files.PathExists(scratch / "swapped"));
+    EXPECT_TRUE(files.FileExists(scratch / "elsewhere\\keep.txt"));
 }
 
 TEST(InstallFileSystemTest, CopyReplacesMoveDoesNot) {
@@ -200,17 +209,63 @@ TEST(InstallFileSystemTest, CopyReplacesMoveDoesNot) {
     EXPECT_FALSE(files.CopyFile(scratch / "missing.txt", scratch / "x.txt").ok);
 }
 
-TEST(InstallFileSystemTest, NotedRemovalIsCarriedOutByTheHelper) {
+// The names in %TEMP% that start with "qvremove".
+std::vector<std::string> OursInTemp() {
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = ::FindFirstFileA((std::string(temp) + "qvremove*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            names.push_back(found.cFileName);
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    return names;
+}
+
+// The files the system is to remove at the next restart, as it keeps them.
+std::string PendingAtRestart() {
+    char value[32768] = {};
+    DWORD size = sizeof value - 2;
+    ::RegGetValueA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager",
+                   "PendingFileRenameOperations", RRF_RT_REG_MULTI_SZ, nullptr, value, &size);
+    std::string text(value, size);
+    std::replace(text.begin(), text.end(), '\0', '|');
+    return text;
+}
+
+TEST(InstallFileSystemTest, NotedRemovalGoesNowOrAtRestartAndNothingIsLeftInTemp) {
     ScratchFolder scratch;
     InstallFileSystem files;
+    const std::vector<std::string> before = OursInTemp();
     testing::WriteText(scratch / "left 100%.exe", "x");
     ASSERT_TRUE(files.RemoveAfterExit(scratch / "left 100%.exe").ok);
     // Noted only; nothing goes while the program runs.
     EXPECT_TRUE(files.FileExists(scratch / "left 100%.exe"));
     ASSERT_TRUE(files.StartPendingRemovals());
     EXPECT_TRUE(files.PendingRemovals().empty());
-    EXPECT_TRUE(
-        testing::PumpUntil([&] { return !files.FileExists(scratch / "left 100%.exe"); }, 20000));
+    EXPECT_FALSE(files.FileExists(scratch / "left 100%.exe"));
+    EXPECT_EQ(OursInTemp(), before);
+
+    // A file in use cannot go now: it is handed to the system for the next restart.
+    const std::string busy = scratch / "busy.exe";
+    testing::WriteText(busy, "x");
+    HANDLE open = ::CreateFileA(busy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                0, nullptr);
+    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(files.RemoveAfterExit(busy).ok);
+    EXPECT_TRUE(files.StartPendingRemovals());
+    ::CloseHandle(open);
+    EXPECT_EQ(OursInTemp(), before);
+    if (files.FileExists(busy)) {
+        std::string pending = PendingAtRestart();
+        std::transform(pending.begin(), pending.end(), pending.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::string name = "busy.exe";
+        EXPECT_NE(pending.find(name), std::string::npos) << pending;
+    }
 }
 
 TEST(InstallSystemNamesTest, NamesOfTheRunningProgram) {
@@ -306,7 +361,8 @@ TEST_F(InstallShellTest, RunValueIsPutBackIntoItsView) {
     registry_.DeleteValue(wow, "QvTest Tray");
 }
 
-// The eight keys under HKEY_CLASSES_ROOT, and their removal while they are still this
+// The eight keys, written to the machine's classes and seen under HKEY_CLASSES_ROOT, and their
+// removal while they are still this
 // installation's.
 TEST_F(InstallShellTest, FileTypesAreRegisteredAndRemoved) {
     const std::string editorPath = services_.system.ProgramPath();
@@ -326,6 +382,29 @@ TEST_F(InstallShellTest, FileTypesAreRegisteredAndRemoved) {
     for (const char* path : {".qvs", ".qvc", "qvlite_qvs", "qvlite_qvc"}) {
         EXPECT_FALSE(registry_.ReadText({RegistryRoot::ClassesRoot, path}, "")) << path;
     }
+}
+
+// The elevated uninstaller reads the program folder from machine-wide keys only: a user's own
+// file type, which Windows's merged classes root shows first (Wine's does not merge), points it
+// nowhere.
+TEST_F(InstallShellTest, TheUninstallerIgnoresAUsersOwnFileType) {
+    const RegistryKey planted{RegistryRoot::CurrentUser,
+                              "Software\\Classes\\qvlite_qvs\\shell\\Open\\Command"};
+    const std::string elsewhere = scratch_ / "Planted\\qvdev.exe";
+    ASSERT_TRUE(registry_.WriteText(planted, "", {"\"" + elsewhere + "\" \"%1\"", false}).ok);
+    const std::optional<std::string> folder = editor::InstalledProgramFolder({}, registry_);
+    registry_.DeleteTree({RegistryRoot::CurrentUser, "Software\\Classes\\qvlite_qvs"});
+    if (folder) {
+        EXPECT_EQ(folder->find("Planted"), std::string::npos) << *folder;
+    }
+
+    ASSERT_TRUE(editor::SetFileTypes(services_.Ports(), true).failures.empty());
+    ASSERT_TRUE(registry_.WriteText(planted, "", {"\"" + elsewhere + "\" \"%1\"", false}).ok);
+    const std::optional<std::string> installed = editor::InstalledProgramFolder({}, registry_);
+    registry_.DeleteTree({RegistryRoot::CurrentUser, "Software\\Classes\\qvlite_qvs"});
+    editor::CarryOut(editor::FileTypeRemovalEffects(registry_, services_.system.ProgramPath()),
+                     services_.Ports());
+    EXPECT_EQ(installed, services_.system.ProgramFolder());
 }
 
 } // namespace
