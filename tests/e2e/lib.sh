@@ -71,8 +71,28 @@ e2e_require() {
 }
 
 # The driver under Wine, bounded: its own steps are bounded too, this is the backstop.
+# Runs the driver. Its own failures (1) and misuse (2) speak for themselves; any other end is
+# said here. One that came before the driver said a word (Wine could not start it: no step has
+# run, nothing was started) is tried once more, so that a hiccup of the loader is not taken for
+# a fault of the program under test.
 e2e_driver() {
-    timeout -k 5 "${E2E_STEP_LIMIT:-300}" "$QV_WINE" "$QV_DRIVER" "$@"
+    local attempt rc said
+    said=$(mktemp)
+    for attempt in 1 2; do
+        rc=0
+        timeout -k 5 "${E2E_STEP_LIMIT:-300}" "$QV_WINE" "$QV_DRIVER" "$@" 2>"$said" || rc=$?
+        cat "$said" >&2
+        case $rc in
+        0 | 1 | 2) break ;;
+        124 | 137) echo "qvdriver: stopped after ${E2E_STEP_LIMIT:-300} s: $*" >&2 ;;
+        *) echo "qvdriver: ended with status $rc: $*" >&2 ;;
+        esac
+        [ "$attempt" -eq 1 ] && [ "$rc" -ne 124 ] && [ "$rc" -ne 137 ] && ! [ -s "$said" ] ||
+            break
+        echo "qvdriver: it said nothing and ran no step; once more" >&2
+    done
+    rm -f "$said"
+    return $rc
 }
 
 # The driver's Windows path for a file on the host, for the text it writes.

@@ -826,6 +826,16 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace qv::e2e;
+    // Wine prints nothing of a crash with its debug channels off: say it, so that a failed
+    // scenario never ends without a reason.
+    SetUnhandledExceptionFilter([](EXCEPTION_POINTERS* info) -> LONG {
+        char text[96];
+        std::snprintf(text, sizeof text, "crashed: exception 0x%08lX at %p",
+                      static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
+                      info->ExceptionRecord->ExceptionAddress);
+        Report(text);
+        return EXCEPTION_EXECUTE_HANDLER;
+    });
     std::vector<std::pair<const Step*, Args>> chain;
     Args current;
     auto flush = [&]() -> bool {
