@@ -288,7 +288,8 @@ FileResult WriteFlushed(const std::string& temp, std::string_view bytes, bool& n
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         nameTaken = error == ERROR_FILE_EXISTS;
-        return {false, "cannot create " + temp + ": " + SystemErrorText(error)};
+        return {false, "cannot create " + temp + ": " + SystemErrorText(error),
+                error == ERROR_ACCESS_DENIED};
     }
     std::size_t written = 0;
     bool ok = true;
@@ -355,7 +356,8 @@ FileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes
         error = GetLastError();
     if (error != 0) {
         DeleteFileA(temp.c_str());
-        return {false, "cannot replace " + path + ": " + SystemErrorText(error)};
+        return {false, "cannot replace " + path + ": " + SystemErrorText(error),
+                error == ERROR_ACCESS_DENIED};
     }
     return {true, {}};
 #else
@@ -372,7 +374,8 @@ FileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes
             break;
     }
     if (file < 0)
-        return {false, "cannot create " + temp + ": " + std::strerror(errno)};
+        return {false, "cannot create " + temp + ": " + std::strerror(errno),
+                errno == EACCES || errno == EPERM};
     std::size_t written = 0;
     bool ok = true;
     while (ok && written < bytes.size()) {
@@ -391,7 +394,8 @@ FileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const int renameError = errno;
         unlink(temp.c_str());
-        return {false, "cannot replace " + path + ": " + std::strerror(renameError)};
+        return {false, "cannot replace " + path + ": " + std::strerror(renameError),
+                renameError == EACCES || renameError == EPERM};
     }
     return {true, {}};
 #endif

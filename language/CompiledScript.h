@@ -60,6 +60,9 @@ ReadResult ReadCompiledScript(std::string_view fileBytes, const TDiamond& cipher
 struct FileResult {
     bool ok = false;
     std::string error;
+    // The system refused for lack of rights (not a missing folder, a full disk, a lock): the
+    // same work may succeed as an administrator.
+    bool rightsRefused = false;
 };
 FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 // Reads a text file by the rule of script sources (DecodeTextFile): UTF-8, or the legacy code

@@ -20,13 +20,13 @@ namespace {
 
 constexpr const char* ApplicationTitle = "Quorvel Developer";
 
-// The first argument as the system splits the command line ("" without one).
-std::string FirstArgument() {
-    const std::optional<std::vector<std::string>> arguments = qv::win32::CommandLineArguments();
+// The arguments as the system splits the command line.
+std::vector<std::string> Arguments() {
+    std::optional<std::vector<std::string>> arguments = qv::win32::CommandLineArguments();
     if (!arguments) {
         throw std::runtime_error("The command line holds a character that cannot be read.");
     }
-    return arguments->empty() ? std::string() : arguments->front();
+    return std::move(*arguments);
 }
 
 int Run(int showCommand) {
@@ -41,7 +41,11 @@ int Run(int showCommand) {
         return *quiet;
     }
     MessageLoop loop;
-    TfrmView view(loop, nullptr, FirstArgument());
+    const std::vector<std::string> arguments = Arguments();
+    // The restart as administrator after a refused save: no script argument, the recovery.
+    std::optional<qv::editor::RecoveryStart> recovery = qv::editor::ReadRecoveryStart(arguments);
+    TfrmView view(loop, nullptr, recovery || arguments.empty() ? std::string() : arguments.front(),
+                  std::move(recovery));
     if (!view.IsAlive()) {
         return 1;
     }

@@ -266,6 +266,28 @@ run_beside() {
     e2e_reg delete 'HKLM\Software\Classes\.qvc' /f
 }
 
+# The editor restarted as administrator after a refused save opens the script with the unsaved
+# rows of the recovery copy, still to be saved, and deletes the copy. (Wine's processes are all
+# administrators, so the offer itself is never made here; the restart's start is.)
+recovery_start() {
+    local name=recovery-start dir
+    dir=$(e2e_case_dir $name)
+    crlf "SHUTDOWN" >"$dir/admin.qvs"
+    crlf "LOGOFF" "PROMPT ON" >"$dir/admin-77.qvs"
+    if e2e_driver start "$qvdev" /recover "$(e2e_win_dir $name)\\admin-77.qvs" \
+        "$(e2e_win_dir $name)\\admin.qvs" + wait-window "$e2e_title - [admin]" 30000 + \
+        close $view + wait-window "$prompt" 10000 + click "$prompt" Yes + wait-exit 30000; then
+        crlf "LOGOFF" "PROMPT ON" >"$e2e_out/$name.saved"
+        if [ -e "$dir/admin-77.qvs" ]; then
+            e2e_fail $name "the recovery copy was not deleted"
+        elif e2e_same_text $name "$e2e_out/$name.saved" "$dir/admin.qvs" && [ -s "$dir/admin.qvc" ]; then
+            e2e_pass $name
+        fi
+    else
+        e2e_fail $name "the recovered script did not open modified, or was not saved"
+    fi
+}
+
 # The next start without an argument reopens the script the last one had.
 second_start() {
     local name=second-start
@@ -345,7 +367,7 @@ tip_of_the_day() {
 }
 
 for scenario in open_argument save_compile_run failed_save cut_clipboard_held save_as_asks edit_rows text_view run_uncompiled \
-    run_beside close_prompt second_start create_shortcut exit_prompt tip_of_the_day; do
+    run_beside recovery_start close_prompt second_start create_shortcut exit_prompt tip_of_the_day; do
     e2e_case $scenario
     editor_none $scenario
 done

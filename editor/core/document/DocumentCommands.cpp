@@ -1,5 +1,7 @@
 #include "editor/core/document/ScriptDocument.h"
 
+#include "language/Text.h"
+
 namespace qv::editor {
 
 PromptOutcome ScriptDocument::AnswerSavePrompt(PromptAnswer answer) {
@@ -51,6 +53,19 @@ LoadReport ScriptDocument::OpenRecentFile(std::size_t index) {
 
 LoadReport ScriptDocument::OpenSelector(Selector selector) {
     return OpenDocument(std::string(SelectorCode(selector)));
+}
+
+std::optional<RecoveryStart> ReadRecoveryStart(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 3 || LowerCase(arguments[0]) != RecoverSwitch || arguments[1].empty() ||
+        arguments[2].empty())
+        return std::nullopt;
+    return RecoveryStart{arguments[1], arguments[2]};
+}
+
+std::string RestartAsAdministratorQuestion(const std::string& reason) {
+    return "The script was not saved:\r\n" + reason +
+           "\r\n\r\nWriting there needs an administrator. Do you want to restart Quorvel "
+           "Developer as administrator with this script? Your changes go with it.";
 }
 
 LoadReport ScriptDocument::StartupLoad(const std::string& argument, const std::string& storedPath) {

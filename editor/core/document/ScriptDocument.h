@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ inline constexpr std::string_view UndoQuestionText = "Are you sure you wish to l
 inline constexpr std::string_view CurrentFileSetting = "Current File";
 inline constexpr std::string_view DefaultScriptName = "common.qvs";
 inline constexpr std::string_view InstallSwitch = "/install";
+// The editor restarted as administrator after a save it had no rights for:
+// qvdev.exe /recover COPY TARGET opens TARGET with the unsaved rows kept in COPY.
+inline constexpr std::string_view RecoverSwitch = "/recover";
+inline constexpr std::string_view RecoveredNotice =
+    "The unsaved changes are back: save to write them as administrator.";
 // Starts the clipboard text of copied rows and ends each row's command.
 inline constexpr char ClipboardMark = '\x01';
 inline constexpr std::string_view ConvertedScriptNotice =
@@ -69,6 +75,16 @@ struct LoadReport {
     bool Clean() const { return problems.empty(); }
 };
 
+// The restarted editor's command line: the recovery copy and the script it belongs to.
+struct RecoveryStart {
+    std::string copy;
+    std::string target;
+};
+// Nothing unless the arguments are exactly RecoverSwitch, a copy and a target.
+std::optional<RecoveryStart> ReadRecoveryStart(const std::vector<std::string>& arguments);
+// The question after a save refused for lack of rights, with the system's reason.
+std::string RestartAsAdministratorQuestion(const std::string& reason);
+
 struct SaveOutcome {
     enum class Status {
         Written, // the file was replaced and Modified cleared; message: a compile failure
@@ -81,6 +97,8 @@ struct SaveOutcome {
     };
     Status status = Status::Failed;
     std::string message;
+    // Failed because the system refused the write for lack of rights.
+    bool rightsRefused = false;
 };
 
 enum class PromptAnswer { Yes, No, Cancel };
@@ -174,6 +192,12 @@ class ScriptDocument {
     SaveOutcome SaveAs(const std::string& fileName);
     // After the user agreed to ConfirmDelete: removes the .qvs and .qvc of the empty script.
     SaveOutcome DeleteEmptyScript();
+    // Before a restart as administrator: the unsaved script as it would be saved, to `copyPath`.
+    FileResult WriteRecoveryCopy(const std::string& copyPath);
+    // The restarted editor's first load: `target` with the rows of the recovery copy, modified,
+    // so that the next save writes them. The copy is deleted once it is read; one that cannot
+    // be read is kept, and the report names it.
+    LoadReport OpenRecoveryCopy(const RecoveryStart& start);
     // After the user confirmed UndoQuestionText: reload CurrentFile from disk.
     LoadReport UndoChanges();
 

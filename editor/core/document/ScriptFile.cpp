@@ -263,7 +263,7 @@ SaveOutcome ScriptDocument::WriteScript() {
         text += line + "\r\n";
     const FileResult written = ports_.files.ReplaceAtomically(path, text);
     if (!written.ok)
-        return {Status::Failed, written.error};
+        return {Status::Failed, written.error, written.rightsRefused};
     state_.Modified = false;
     return {Status::Written, ports_.compiler.CompileSavedScript(path)};
 }
@@ -286,6 +286,41 @@ SaveOutcome ScriptDocument::SaveAs(const std::string& fileName) {
     ports_.system.WriteSetting(std::string(CurrentFileSetting), state_.CurrentFile);
     RestoreIfTextView();
     return WriteScript();
+}
+
+FileResult ScriptDocument::WriteRecoveryCopy(const std::string& copyPath) {
+    RestoreIfTextView();
+    std::string text;
+    for (const std::string& line : SaveTemp())
+        text += line + "\r\n";
+    return ports_.files.ReplaceAtomically(copyPath, text);
+}
+
+LoadReport ScriptDocument::OpenRecoveryCopy(const RecoveryStart& start) {
+    LoadReport report = OpenScript(start.target);
+    std::string bytes;
+    const FileResult read = ports_.files.ReadWhole(start.copy, bytes);
+    if (!read.ok) {
+        report.unreadable = "The unsaved changes could not be read back from " + start.copy +
+                            ":\r\n" + read.error + "\r\nThat copy is kept.";
+        return report;
+    }
+    // The copy's rows and menu block replace what the file on the disk holds.
+    state_.MenuCaptions = {"Main"};
+    state_.MenuFiles = {state_.CurrentFile};
+    state_.CurrentMenu = 0;
+    state_.MenuEditing = true;
+    ClearRows();
+    report.problems = WalkLines(SplitLines(DecodeTextFile(bytes).text)).problems;
+    state_.MenuEditing = !state_.TextViewActive;
+    state_.Modified = true;
+    FillTextView();
+    ports_.view.RowsChanged();
+    ports_.view.MenuChanged();
+    report.notice = std::string(RecoveredNotice);
+    if (const FileResult removed = ports_.files.Remove(start.copy); !removed.ok)
+        report.problems.push_back(start.copy + " could not be removed: " + removed.error);
+    return report;
 }
 
 SaveOutcome ScriptDocument::DeleteEmptyScript() {

@@ -37,7 +37,8 @@ constexpr UINT FirstActivationMessage = WM_APP + 1;
 
 } // namespace
 
-TfrmView::TfrmView(MessageLoop& loop, HWND owner, std::string argument)
+TfrmView::TfrmView(MessageLoop& loop, HWND owner, std::string argument,
+                   std::optional<editor::RecoveryStart> recovery)
     : Form(loop,
            {.className = ids::ViewFrmClass,
             .title = std::string(editor::InitialWindowTitle).c_str(),
@@ -50,7 +51,8 @@ TfrmView::TfrmView(MessageLoop& loop, HWND owner, std::string argument)
             .placement = Placement::CentreOnScreen,
             .icon = EditorClassIcon()},
            owner),
-      argument_(std::move(argument)), settings_(RegistryKey(HKEY_CURRENT_USER, DeveloperKeyPath)),
+      argument_(std::move(argument)), recovery_(std::move(recovery)),
+      settings_(RegistryKey(HKEY_CURRENT_USER, DeveloperKeyPath)),
       document_(
           editor::DocumentPorts{services_, services_, services_, icons_, services_, *this, *this}) {
     if (!IsAlive()) {
@@ -132,7 +134,8 @@ void TfrmView::Start(int showCommand) {
     ::UpdateWindow(Handle());
     Loop().ProcessMessages();
 
-    ReportLoad(document_.StartupLoad(argument_, settings.currentFile));
+    ReportLoad(recovery_ ? document_.OpenRecoveryCopy(*recovery_)
+                         : document_.StartupLoad(argument_, settings.currentFile));
     UpdateRecentMenu();
     SetView(settings.view);
     ::SetFocus(settings.view == ScriptView::Text ? Control(ids::Memo1).Handle() : List().Handle());

@@ -28,7 +28,9 @@ namespace qv::win32 {
 class TfrmView : public Form, public editor::DocumentView, public editor::CompilePort {
   public:
     // `argument` is the program's first argument (a script path, "/install" or empty).
-    TfrmView(MessageLoop& loop, HWND owner, std::string argument);
+    // `recovery`: the start as administrator after a refused save, with the unsaved script.
+    TfrmView(MessageLoop& loop, HWND owner, std::string argument,
+             std::optional<editor::RecoveryStart> recovery = std::nullopt);
     ~TfrmView() override;
 
     // Restores the stored placement and settings, shows the window and runs the start-up load.
@@ -85,6 +87,9 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
     bool SaveCommand();
     bool SaveAsCommand();
     bool ReportSave(const editor::SaveOutcome& outcome);
+    // After a save refused for lack of rights: offers the restart as administrator with the
+    // unsaved script; true when the new editor started and this one is ending.
+    bool OfferRestartAsAdministrator(const std::string& reason);
     void OpenCommand();
     void RunScriptCommand();
     void CreateShortcutofScript1Click();
@@ -131,6 +136,7 @@ class TfrmView : public Form, public editor::DocumentView, public editor::Compil
     void ViewRunLogCommand();
 
     std::string argument_;
+    std::optional<editor::RecoveryStart> recovery_;
     EditorServices services_;
     ShellIconSource iconSource_;
     RowIcons icons_{iconSource_};

@@ -12,6 +12,7 @@
 
 #include "editor/core/installation/RunValues.h"
 #include "editor/win32/main/TipOfTheDay.h"
+#include "editor/win32/services/ElevatedRestart.h"
 #include "editor/win32/services/HelpTopics.h"
 #include "interpreter/logic/OpsPaths.h"
 #include "language/CompiledScript.h"
@@ -363,6 +364,13 @@ bool TfrmView::ReportSave(const SaveOutcome& outcome) {
         return false;
     case SaveOutcome::Status::NeedsSaveAs:
     case SaveOutcome::Status::Failed:
+        if (outcome.rightsRefused && !ProcessIsElevated()) {
+            if (OfferRestartAsAdministrator(outcome.message)) {
+                return false;
+            }
+            SetStatus("Not saved: " + outcome.message);
+            return false;
+        }
         Ask("The script was not saved:\r\n" + outcome.message, MB_OK | MB_ICONERROR);
         SetStatus("Not saved: " + outcome.message);
         return false;
@@ -371,6 +379,37 @@ bool TfrmView::ReportSave(const SaveOutcome& outcome) {
         ::SetFocus(document_.State().TextViewActive ? Control(ids::Memo1).Handle()
                                                     : List().Handle());
     }
+    return true;
+}
+
+// The changes travel in a recovery copy that the new editor opens and deletes; this editor ends
+// only once the new one has started, so a declined elevation loses nothing.
+bool TfrmView::OfferRestartAsAdministrator(const std::string& reason) {
+    if (Ask(editor::RestartAsAdministratorQuestion(reason), MB_YESNO | MB_ICONWARNING) != IDYES) {
+        return false;
+    }
+    const std::string target = document_.State().CurrentFile;
+    const std::string copy = NewRecoveryCopyPath(target);
+    if (copy.empty()) {
+        Ask("The unsaved script could not be kept for the restart: there is no folder for it.",
+            MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (const FileResult kept = document_.WriteRecoveryCopy(copy); !kept.ok) {
+        Ask("The unsaved script could not be kept for the restart:\r\n" + kept.error,
+            MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (const Result<bool> started = StartRecoveryAsAdministrator(copy, target); !started) {
+        ::DeleteFileA(copy.c_str());
+        if (started.Error().code != ERROR_CANCELLED) {
+            ShowError(Handle(), started.Error());
+        }
+        return false;
+    }
+    closing_ = true;
+    settings_.Save(CurrentSettings());
+    Loop().Quit(0);
     return true;
 }
 

@@ -48,6 +48,8 @@ FileResult FakeDocumentHost::ReadWhole(const std::string& path, std::string& byt
 FileResult FakeDocumentHost::ReplaceAtomically(const std::string& path, const std::string& bytes) {
     if (failWrites.count(Key(path)))
         return {false, "There is not enough space on the disk."};
+    if (deniedWrites.count(Key(path)))
+        return {false, "cannot replace " + path + ": Access is denied.", true};
     files_[Key(path)] = bytes;
     return {true, ""};
 }

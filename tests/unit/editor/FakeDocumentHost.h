@@ -30,9 +30,10 @@ class FakeDocumentHost : public DocumentFiles,
     const std::string* File(const std::string& path) const;
     // The file's lines, split at CR LF; empty when it does not exist.
     std::vector<std::string> Lines(const std::string& path) const;
-    std::set<std::string> failWrites;  // keys of paths whose replacement fails
-    std::set<std::string> failReads;   // keys of paths that exist but cannot be read
-    std::set<std::string> failRemoves; // keys of paths that cannot be deleted
+    std::set<std::string> failWrites;   // keys of paths whose replacement fails
+    std::set<std::string> deniedWrites; // keys of paths only an administrator may replace
+    std::set<std::string> failReads;    // keys of paths that exist but cannot be read
+    std::set<std::string> failRemoves;  // keys of paths that cannot be deleted
     std::vector<std::string> removed;
     static std::string Key(const std::string& path);
 
