@@ -10,42 +10,18 @@
 export QV_E2E_PREFIX=${QV_E2E_DEPLOY_PREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix-deploy-e2e}
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-for need in QV_QVDEV QV_QVRUN QV_SETUP QV_QVREMOVE QV_QVTOOL_EXE; do
-    [ -f "${!need:-}" ] || {
-        echo "SKIP $e2e_group: not built: $need" >&2
-        exit $e2e_skip
-    }
-done
-for tool in makensis wixl; do
-    command -v $tool >/dev/null || {
-        echo "SKIP $e2e_group: $tool is not installed" >&2
-        exit $e2e_skip
-    }
-done
-qv_wine_stop
-rm -rf "$WINEPREFIX"
-e2e_require qvtool
-
 # shellcheck source=tests/e2e/install-lib.sh
 source "$(dirname "$0")/install-lib.sh"
-run32_key='HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Run'
-user_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+e2e_release_prefix makensis wixl
+e2e_require qvtool
+
 source_key='HKLM\SYSTEM\CurrentControlSet\Services\EventLog\Application\Quorvel'
 arp_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvel'
 version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$e2e_top/CMakeLists.txt")
 
 # The places Windows starts programs from and the file types, as text to compare.
 snapshot() {
-    local out=$1 key
-    : >"$out"
-    for key in "$run_key" "$run32_key" "$user_run_key" 'HKCR\.qvs' 'HKCR\.qvc' 'HKCR\qvlite_qvs' \
-        'HKCR\qvlite_qvc' "$source_key"; do
-        rm -f "$e2e_out/key.reg"
-        timeout -k 5 60 "$QV_WINE" reg export "$key" "$(e2e_host_path "$e2e_out/key.reg")" /y \
-            </dev/null >/dev/null 2>&1
-        { echo "== $key"; iconv -f UTF-16 -t UTF-8 "$e2e_out/key.reg" 2>/dev/null | tr -d '\r'; } >>"$out"
-    done
-    { echo "== user Startup"; ls -A "$startup_dir"; echo "== common Startup"; ls -A "$common_dir"; } >>"$out"
+    e2e_snapshot_places "$1" 'HKCR\.qvs' 'HKCR\.qvc' 'HKCR\qvlite_qvs' 'HKCR\qvlite_qvc' "$source_key"
 }
 
 # Runs a program to its end through the driver; prints its exit code in decimal (or "none").
@@ -58,10 +34,7 @@ run_to_end() {
 
 table() { echo "TABLE | $1 | $2 | $3"; }
 
-install_reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d true /f >/dev/null
-startup_dir=$(e2e_shell_folder Startup)
-common_dir=$(e2e_shell_folder "Common Startup" HKLM)
-mkdir -p "$startup_dir" "$common_dir"
+e2e_release_places
 echo "a shortcut" >"$startup_dir/Mail.lnk"
 install_reg add "$run_key" /v QvTray /d 'C:\windows\notepad.exe' /f >/dev/null
 snapshot "$e2e_out/before.txt"

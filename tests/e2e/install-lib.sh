@@ -33,3 +33,51 @@ e2e_shell_folder() {
 e2e_entry_index() {
     WANT=$2 awk '$0 == ENVIRON["WANT"] { print NR - 1; exit }' "$1"
 }
+
+run32_key='HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Run'
+user_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+
+# The opening of the groups that install a release into a prefix of their own: the programs and
+# the packaging tools given (a skip without them), then that prefix made anew, so that nothing an
+# earlier run installed is found.
+e2e_release_prefix() {
+    local need tool
+    for need in QV_QVDEV QV_QVRUN QV_SETUP QV_QVREMOVE QV_QVTOOL_EXE; do
+        [ -f "${!need:-}" ] || {
+            echo "SKIP $e2e_group: not built: $need" >&2
+            exit $e2e_skip
+        }
+    done
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || {
+            echo "SKIP $e2e_group: $tool is not installed" >&2
+            exit $e2e_skip
+        }
+    done
+    qv_wine_stop
+    rm -rf "$WINEPREFIX"
+}
+
+# In the fresh prefix: browsers that the help pages open run nothing on the host (a command that
+# ends at once); the two Startup folders exist, as $startup_dir and $common_dir.
+e2e_release_places() {
+    install_reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d true /f >/dev/null
+    startup_dir=$(e2e_shell_folder Startup)
+    common_dir=$(e2e_shell_folder "Common Startup" HKLM)
+    mkdir -p "$startup_dir" "$common_dir"
+}
+
+# The places Windows starts programs from, as text to compare: the three Run keys and the further
+# keys given, as exported, then the Startup folders $startup_dir and $common_dir as listed.
+e2e_snapshot_places() {
+    local out=$1 key
+    shift
+    : >"$out"
+    for key in "$run_key" "$run32_key" "$user_run_key" "$@"; do
+        rm -f "$e2e_out/key.reg"
+        timeout -k 5 60 "$QV_WINE" reg export "$key" "$(e2e_host_path "$e2e_out/key.reg")" /y \
+            </dev/null >/dev/null 2>&1
+        { echo "== $key"; iconv -f UTF-16 -t UTF-8 "$e2e_out/key.reg" 2>/dev/null | tr -d '\r'; } >>"$out"
+    done
+    { echo "== user Startup"; ls -A "$startup_dir"; echo "== common Startup"; ls -A "$common_dir"; } >>"$out"
+}

@@ -8,44 +8,15 @@
 export QV_E2E_PREFIX=${QV_E2E_RELEASE_PREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix-release-e2e}
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-for need in QV_QVDEV QV_QVRUN QV_SETUP QV_QVREMOVE QV_QVTOOL_EXE; do
-    [ -f "${!need:-}" ] || {
-        echo "SKIP $e2e_group: not built: $need" >&2
-        exit $e2e_skip
-    }
-done
-command -v makensis >/dev/null || {
-    echo "SKIP $e2e_group: makensis is not installed" >&2
-    exit $e2e_skip
-}
-# A fresh prefix (under the group's lock): nothing that an earlier run installed.
-qv_wine_stop
-rm -rf "$WINEPREFIX"
-e2e_require
-
 # shellcheck source=tests/e2e/install-lib.sh
 source "$(dirname "$0")/install-lib.sh"
-run32_key='HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Run'
-user_run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+# A fresh prefix (under the group's lock): nothing that an earlier run installed.
+e2e_release_prefix makensis
+e2e_require
 
-# The places Windows starts programs from, as text to compare: the three Run keys as exported,
-# the two Startup folders as listed.
-snapshot() {
-    local out=$1 key
-    : >"$out"
-    for key in "$run_key" "$run32_key" "$user_run_key"; do
-        timeout -k 5 60 "$QV_WINE" reg export "$key" "$(e2e_host_path "$e2e_out/key.reg")" /y \
-            </dev/null >/dev/null 2>&1
-        { echo "== $key"; iconv -f UTF-16 -t UTF-8 "$e2e_out/key.reg" 2>/dev/null | tr -d '\r'; } >>"$out"
-    done
-    { echo "== user Startup"; ls -A "$startup_dir"; echo "== common Startup"; ls -A "$common_dir"; } >>"$out"
-}
+snapshot() { e2e_snapshot_places "$1"; }
 
-# Browsers opened by the help pages run nothing on the host: a command that ends at once.
-install_reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d true /f >/dev/null
-startup_dir=$(e2e_shell_folder Startup)
-common_dir=$(e2e_shell_folder "Common Startup" HKLM)
-mkdir -p "$startup_dir" "$common_dir"
+e2e_release_places
 # What a user's machine had before: a shortcut in the Startup folder, a Run value in each view.
 echo "a shortcut" >"$startup_dir/Mail.lnk"
 install_reg add "$run_key" /v QvTray /d 'C:\windows\notepad.exe' /f >/dev/null
