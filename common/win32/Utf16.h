@@ -94,6 +94,20 @@ inline std::optional<std::vector<std::string>> CommandLineArguments() {
     return arguments;
 }
 
+// The user's and the computer's names in UTF-8, read through the wide calls: a narrow call may cut
+// a name whose UTF-8 form is longer than its characters ("Łukasz" came back as "Łukas"). Empty
+// when the system gives none.
+inline std::string CurrentUserName() {
+    wchar_t name[257] = {};
+    DWORD size = 257;
+    return ::GetUserNameW(name, &size) ? Narrow(name).value_or(std::string()) : std::string();
+}
+inline std::string CurrentComputerName() {
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    return ::GetComputerNameW(name, &size) ? Narrow(name).value_or(std::string()) : std::string();
+}
+
 // The whole command line in UTF-8, for the programs that split it by their own rule.
 inline std::optional<std::string> CommandLineText() {
     return Narrow(::GetCommandLineW());

@@ -1,6 +1,7 @@
 #include "interpreter/win32/Win32Host.h"
 
 #include "common/win32/ProgramFolder.h"
+#include "common/win32/Utf16.h"
 
 #include "common/win32/Owners.h"
 #include "interpreter/win32/StartFrm.h"
@@ -92,21 +93,11 @@ std::string Win32Host::WindowsFolder() {
 }
 
 std::string Win32Host::UserName() {
-    char buffer[256] = {};
-    DWORD size = 255;
-    if (!::GetUserNameA(buffer, &size)) {
-        return {};
-    }
-    return buffer;
+    return CurrentUserName();
 }
 
 std::string Win32Host::ComputerName() {
-    char buffer[256] = {};
-    DWORD size = 255;
-    if (!::GetComputerNameA(buffer, &size)) {
-        return {};
-    }
-    return buffer;
+    return CurrentComputerName();
 }
 
 std::string Win32Host::ProgramFolder() {

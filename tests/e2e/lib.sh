@@ -70,11 +70,11 @@ e2e_require() {
     e2e_holder=$!
 }
 
-# The driver under Wine, bounded: its own steps are bounded too, this is the backstop.
-# Runs the driver. Its own failures (1) and misuse (2) speak for themselves; any other end is
-# said here. One that came before the driver said a word (Wine could not start it: no step has
-# run, nothing was started) is tried once more, so that a hiccup of the loader is not taken for
-# a fault of the program under test.
+# Runs the driver under Wine, bounded (its own steps are bounded too; this is the backstop). Its
+# failures (1) and misuse (2) speak for themselves; any other end is said here. One that came
+# before the driver said a word (Wine could not start it: no step has run, nothing was started)
+# is tried once more, so that a hiccup of the loader is not taken for a fault of the program
+# under test.
 e2e_driver() {
     local attempt rc said
     said=$(mktemp)

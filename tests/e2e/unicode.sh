@@ -4,6 +4,10 @@
 # waiting for a Greek window title written in another case; the real editor opening, saving and
 # compiling a script in such a folder, which the interpreter then runs; a script an earlier
 # version wrote in Windows-1252 opened with its accented letters and saved as UTF-8.
+# A prefix of the group's own whose user is named in Polish: the profile, the temporary folder and
+# the run log's folder all hold a letter outside the Western code pages.
+export QV_E2E_PREFIX=${QV_E2E_UNICODE_PREFIX:-$(cd "$(dirname "$0")/../.." && pwd)/build/wineprefix-unicode-e2e}
+export USER=Łukasz LOGNAME=Łukasz
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_require qvrun qvtool helper
@@ -69,6 +73,27 @@ interpreter_names() {
     e2e_pass $name
 }
 
+# Windows names the user and the temporary folder with the letter, and the interpreter kept its
+# run log in that user's profile, naming the script it ran.
+user_name() {
+    local name=user-name log
+    if ! e2e_driver names >"$e2e_out/$name.txt"; then
+        e2e_fail $name "the driver could not read the names"
+        return
+    fi
+    if [ "$(sed -n 2p "$e2e_out/$name.txt")" != Łukasz ] ||
+        ! sed -n 4p "$e2e_out/$name.txt" | grep -q '\\Łukasz\\'; then
+        e2e_fail $name "the user or the temporary folder lost its letter: $(tr '\n' '|' <"$e2e_out/$name.txt")"
+        return
+    fi
+    log="$WINEPREFIX/drive_c/users/Łukasz/AppData/Local/Quorvel/qvrun.log"
+    if grep -qi 'Łódź\\przebieg\.qvc' "$log" 2>/dev/null; then
+        e2e_pass $name
+    else
+        e2e_fail $name "no run log in the profile of Łukasz that names the script"
+    fi
+}
+
 # The editor opens the script from its folder, shows its rows, saves and compiles it; the
 # interpreter runs the compiled file and names both the folder and the line in its report.
 editor_names() {
@@ -127,6 +152,7 @@ older_script() {
 }
 
 e2e_case interpreter_names
+e2e_case user_name
 e2e_case editor_names
 editor_none older-script-before
 e2e_case older_script

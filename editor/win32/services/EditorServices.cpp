@@ -3,6 +3,7 @@
 #include "common/win32/ClipboardText.h"
 #include "common/win32/Registry.h"
 #include "common/win32/ShellLink.h"
+#include "common/win32/Utf16.h"
 
 #include <shobjidl.h>
 
@@ -41,15 +42,11 @@ FileResult EditorServices::Remove(const std::string& path) {
 }
 
 std::string EditorServices::UserName() {
-    char name[256] = {};
-    DWORD size = sizeof(name);
-    return ::GetUserNameA(name, &size) != FALSE ? std::string(name) : std::string();
+    return CurrentUserName();
 }
 
 std::string EditorServices::ComputerName() {
-    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD size = sizeof(name);
-    return ::GetComputerNameA(name, &size) != FALSE ? std::string(name) : std::string();
+    return CurrentComputerName();
 }
 
 std::string EditorServices::WindowsFolder() {

@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "common/win32/Utf16.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -349,18 +351,16 @@ bool StepKill(const Args& args, Session&) {
 }
 
 bool StepNames(const Args&, Session&) {
-    char computer[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD computerSize = sizeof computer;
-    char user[256] = {};
-    DWORD userSize = sizeof user;
+    const std::string computer = win32::CurrentComputerName();
+    const std::string user = win32::CurrentUserName();
     char windows[MAX_PATH] = {};
     char temp[MAX_PATH] = {};
-    if (!GetComputerNameA(computer, &computerSize) || !GetUserNameA(user, &userSize) ||
-        !GetWindowsDirectoryA(windows, sizeof windows) || !GetTempPathA(sizeof temp, temp)) {
+    if (computer.empty() || user.empty() || !GetWindowsDirectoryA(windows, sizeof windows) ||
+        !GetTempPathA(sizeof temp, temp)) {
         Report("cannot read the computer name, user name, Windows folder or temporary folder");
         return false;
     }
-    return WriteOut(std::string(computer) + "\n" + user + "\n" + windows + "\n" + temp + "\n", {});
+    return WriteOut(computer + "\n" + user + "\n" + windows + "\n" + temp + "\n", {});
 }
 
 bool StepSleep(const Args& args, Session&) {
