@@ -4,6 +4,7 @@
 #include "common/win32/ProgramFolder.h"
 #include "common/win32/ShellLink.h"
 #include "common/win32/SystemError.h"
+#include "common/win32/Utf16.h"
 #include "editor/win32/services/Files.h"
 #include "editor/win32/services/Shortcut.h"
 
@@ -456,18 +457,24 @@ std::optional<std::string> InstallSystemNames::ShortPath(const std::string& path
     return shortPath;
 }
 
+// Through the wide call: the narrow one may count characters where UTF-8 needs more bytes, and
+// cut the end off a path under a profile such as C:\Users\Łukasz.
 std::string InstallSystemNames::ExpandEnvironment(const std::string& text) {
-    const DWORD needed = ::ExpandEnvironmentStringsA(text.c_str(), nullptr, 0);
+    const std::optional<std::wstring> wide = Widen(text);
+    if (!wide) {
+        return text;
+    }
+    const DWORD needed = ::ExpandEnvironmentStringsW(wide->c_str(), nullptr, 0);
     if (needed == 0) {
         return text;
     }
-    std::string expanded(needed, '\0');
-    const DWORD length = ::ExpandEnvironmentStringsA(text.c_str(), expanded.data(), needed);
+    std::wstring expanded(needed, L'\0');
+    const DWORD length = ::ExpandEnvironmentStringsW(wide->c_str(), expanded.data(), needed);
     if (length == 0 || length > needed) {
         return text;
     }
     expanded.resize(length - 1);
-    return expanded;
+    return Narrow(expanded).value_or(text);
 }
 
 FileResult InstallShell::CreateShortcut(const std::string& folderSpec,

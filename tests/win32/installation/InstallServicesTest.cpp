@@ -279,6 +279,10 @@ TEST(InstallSystemNamesTest, NamesOfTheRunningProgram) {
     ::SetEnvironmentVariableA("QV_INSTALL_TEST", "value");
     EXPECT_EQ(system.ExpandEnvironment("a %QV_INSTALL_TEST% b"), "a value b");
     EXPECT_EQ(system.ExpandEnvironment("%QV_NOT_SET%"), "%QV_NOT_SET%");
+    // A value whose UTF-8 form is longer than its characters comes back whole.
+    ::SetEnvironmentVariableW(L"QV_INSTALL_PROFILE", L"C:\\Users\\\u0141ukasz");
+    EXPECT_EQ(system.ExpandEnvironment("%QV_INSTALL_PROFILE%\\Start Menu"),
+              "C:\\Users\\Łukasz\\Start Menu");
 
     ScratchFolder scratch;
     ::CreateDirectoryA((scratch / "A long folder name").c_str(), nullptr);
