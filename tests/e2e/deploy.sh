@@ -43,18 +43,7 @@ grep -q '"QvTray"=' "$e2e_out/before.txt" || {
     exit 1
 }
 
-bin="$e2e_out/bin"
-mkdir -p "$bin"
-cp "$QV_QVDEV" "$bin/qvdev.exe"
-cp "$QV_QVRUN" "$bin/qvrun.exe"
-cp "$QV_SETUP" "$bin/setup.exe"
-cp "$QV_QVREMOVE" "$bin/qvremove.exe"
-cp "$QV_QVTOOL_EXE" "$bin/qvtool.exe"
-if ! QV_RELEASE_BIN="$bin" QV_RELEASE_OUT="$e2e_root_unix/out" \
-    "$e2e_top/packaging/make-release.sh" >"$e2e_out/release.log" 2>&1; then
-    e2e_fail release "make-release.sh failed: $(tail -5 "$e2e_out/release.log")"
-    exit 1
-fi
+e2e_make_release release || exit 1
 installer="$(e2e_win_dir out)\\Quorvel-Setup.exe"
 msi="$(e2e_win_dir out)\\Quorvel-$version.msi"
 folder='C:\Apps\Quorvel'

@@ -81,3 +81,20 @@ e2e_snapshot_places() {
     done
     { echo "== user Startup"; ls -A "$startup_dir"; echo "== common Startup"; ls -A "$common_dir"; } >>"$out"
 }
+
+# Packs the built programs into a release in the scenario folder "out" (Quorvel-Setup.exe and the
+# MSI) with packaging/make-release.sh; says why and fails when it could not.
+e2e_make_release() {
+    local bin="$e2e_out/bin"
+    mkdir -p "$bin"
+    cp "$QV_QVDEV" "$bin/qvdev.exe"
+    cp "$QV_QVRUN" "$bin/qvrun.exe"
+    cp "$QV_SETUP" "$bin/setup.exe"
+    cp "$QV_QVREMOVE" "$bin/qvremove.exe"
+    cp "$QV_QVTOOL_EXE" "$bin/qvtool.exe"
+    if ! QV_RELEASE_BIN="$bin" QV_RELEASE_OUT="$e2e_root_unix/out" \
+        "$e2e_top/packaging/make-release.sh" >"$e2e_out/release.log" 2>&1; then
+        e2e_fail "$1" "make-release.sh failed: $(tail -5 "$e2e_out/release.log")"
+        return 1
+    fi
+}

@@ -31,17 +31,7 @@ grep -q '"QvTray32"=hex(2):' "$e2e_out/before.txt" && grep -qx 'Mail.lnk' "$e2e_
 release_end_to_end() {
     local name=release bin="$e2e_out/bin" rows="$e2e_out/rows.txt"
     local installer_win program index entry
-    mkdir -p "$bin"
-    cp "$QV_QVDEV" "$bin/qvdev.exe"
-    cp "$QV_QVRUN" "$bin/qvrun.exe"
-    cp "$QV_SETUP" "$bin/setup.exe"
-    cp "$QV_QVREMOVE" "$bin/qvremove.exe"
-    cp "$QV_QVTOOL_EXE" "$bin/qvtool.exe"
-    if ! QV_RELEASE_BIN="$bin" QV_RELEASE_OUT="$e2e_root_unix/out" \
-        "$e2e_top/packaging/make-release.sh" >"$e2e_out/release.log" 2>&1; then
-        e2e_fail $name "make-release.sh failed: $(tail -5 "$e2e_out/release.log")"
-        return
-    fi
+    e2e_make_release $name || return
     installer_win="$(e2e_win_dir out)\\Quorvel-Setup.exe"
     local version setup_title
     version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$e2e_top/CMakeLists.txt")
